@@ -2,6 +2,7 @@
 // target: the view's offset has been taken off already.
 #pragma once
 
+#include <climits>
 #include <cstdint>
 #include <memory>
 #include <variant>
@@ -20,6 +21,7 @@ struct DrawSprite {
     float angle = 0;  // degrees, counterclockwise
     Colour blend;
     float alpha = 1;
+    int cut_at_row = INT_MAX;  // rows from this one down, counted from the origin, are left out
 };
 
 struct DrawRectangle {
