@@ -132,9 +132,9 @@ TEST_F(Baker, NamesTheLineAndCauseOfEachFault) {
     };
     for (const auto& [source, fault] : cases) {
         write("a/one.toml", std::string("[sprite.s]\n") + source);
-        EXPECT_THAT([&] { bake_sprites(folders); },
-                    testing::ThrowsMessage<std::runtime_error>(
-                        HasSubstr(std::string("one.toml") + fault)));
+        EXPECT_THAT(
+            [&] { bake_sprites(folders); },
+            testing::ThrowsMessage<std::runtime_error>(HasSubstr(std::string("one.toml") + fault)));
     }
 }
 

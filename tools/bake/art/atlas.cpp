@@ -63,7 +63,8 @@ Picture render_shares(std::string svg, std::span<const Colour> swatches, Box box
     constexpr std::string_view channels[] = {"#ff0000", "#00ff00", "#0000ff", "#000000"};
     for (auto at = svg.find(opening); at != svg.npos; at = svg.find(opening, at + 1)) {
         if (const auto colour = read_hex(std::string_view(svg).substr(at + 2, 7))) {
-            svg.replace(at + 2, 7, channels[std::ranges::find(swatches, *colour) - swatches.begin()]);
+            svg.replace(at + 2, 7,
+                        channels[std::ranges::find(swatches, *colour) - swatches.begin()]);
         }
     }
     return render(svg, box);
@@ -72,7 +73,8 @@ Picture render_shares(std::string svg, std::span<const Colour> swatches, Box box
 // Moves a glyph's ink up against the pen, or to the middle of a fixed advance.
 void set_glyph(Frame& glyph, const Settings& font) {
     const Box ink = glyph.box();
-    const int natural = ink.empty() ? font.blank.value_or(0) : ink.width() + font.spacing.value_or(0);
+    const int natural =
+        ink.empty() ? font.blank.value_or(0) : ink.width() + font.spacing.value_or(0);
     glyph.advance = font.advance.value_or(natural);
     const int left = font.advance ? (*font.advance - ink.width()) / 2 : 0;
     if (ink.empty()) return;
@@ -83,7 +85,7 @@ std::vector<Frame> draw_frames(const Library& library, const Settings& sprite) {
     const Definition* palette = palette_of(library, sprite);
     const auto columns = columns_of(library, palette ? library.settings_of(*palette) : Settings{});
     std::vector<Frame> frames(frame_count(sprite));
-    for (int index = 0; Frame& frame : frames) {
+    for (int index = 0; Frame & frame : frames) {
         const std::string svg = draw_frame(library, sprite, index++);
         frame.planes.push_back(render_trimmed(svg, sprite));
         if (palette) {
@@ -99,7 +101,8 @@ std::vector<Frame> draw_frames(const Library& library, const Settings& sprite) {
 Frame swatch_card(const std::vector<PaletteColumn>& columns) {
     Picture card({0, 0, int(columns.size()), swatches_per_column});
     for (int x = 0; x < card.box.right; ++x) {
-        for (int y = 0; const Colour c : columns[x]) card.at(x, y++) = {c.red, c.green, c.blue, 255};
+        for (int y = 0; const Colour c : columns[x])
+            card.at(x, y++) = {c.red, c.green, c.blue, 255};
     }
     return {{card}};
 }
@@ -119,8 +122,13 @@ Box lay_out(const std::vector<Frame>& frames, std::vector<FrameInfo>& places) {
     int x = gutter, y = gutter;
     for (const Frame& frame : frames) {
         const Box box = frame.box();
-        FrameInfo place{0, 0, short(box.width()), short(box.height()), short(box.left),
-                        short(box.top), short(frame.advance)};
+        FrameInfo place{0,
+                        0,
+                        short(box.width()),
+                        short(box.height()),
+                        short(box.left),
+                        short(box.top),
+                        short(frame.advance)};
         const auto twin = std::size_t(
             std::ranges::find_if(frames, [&](const Frame& f) { return same_pixels(f, frame); }) -
             frames.begin());
@@ -204,7 +212,9 @@ std::vector<PaletteColumn> columns_of(const Library& library, const Settings& pa
             place.fail(fmt::format("a column is {} colours", swatches_per_column));
         }
         std::ranges::transform(names, columns.emplace_back().begin(), [&](std::string_view name) {
-            return blame(place, [&] { return library.colour(Word{std::string(name), place.file}); });
+            return blame(place, [&] {
+                return library.colour(Word{std::string(name), place.file});
+            });
         });
     }
     return columns;

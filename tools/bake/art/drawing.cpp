@@ -88,7 +88,8 @@ private:
             }
         }
         if (element.name.empty()) {
-            if (!in_text_) throw Fault(fmt::format("stray text '{}'", split_words(element.text)[0]));
+            if (!in_text_)
+                throw Fault(fmt::format("stray text '{}'", split_words(element.text)[0]));
             svg += escaped(fill_in(element.text, here));
         } else if (is_svg_element(element.name)) {
             draw_shape(element, scope, call);

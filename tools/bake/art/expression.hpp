@@ -22,7 +22,8 @@ std::string fill_in(std::string_view text, const Context& context);
 // The value of an attribute or of a pose's entry: one {expression}, or text to fill in and read.
 Value value_of(std::string_view text, const Context& context);
 
-Value call_function(std::string_view name, std::span<const Value> arguments, const Context& context);
+Value call_function(std::string_view name, std::span<const Value> arguments,
+                    const Context& context);
 
 // The value a share of the way from one number or point to another.
 Value between(const Value& from, const Value& to, double share);

@@ -127,7 +127,8 @@ void bake_sprites(const Folders& folders) {
                 cached(folders.cache, std::string(baker_version) + library.recipe(sprite),
                        [&](const fs::path& folder) { cook(library, sprite, folder); });
             atlases[index] = sprite.name + ".png";
-            write_if_changed(folders.data / "art" / atlases[index], read_file(cooked / "atlas.png"));
+            write_if_changed(folders.data / "art" / atlases[index],
+                             read_file(cooked / "atlas.png"));
             rows[index] = table_row(library, index, cooked);
         } catch (const SourceError& fault) {
             faults[index] = fault.what();

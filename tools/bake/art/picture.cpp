@@ -27,10 +27,10 @@ auto owned(T* pointer, Release release) {
 }  // namespace
 
 Picture render(std::string_view svg, Box box) {
-    const std::string document = fmt::format(
-        R"(<svg xmlns="http://www.w3.org/2000/svg" width="{2}" height="{3}" )"
-        R"(viewBox="{0} {1} {2} {3}">{4}</svg>)",
-        box.left, box.top, box.width(), box.height(), svg);
+    const std::string document =
+        fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{2}" height="{3}" )"
+                    R"(viewBox="{0} {1} {2} {3}">{4}</svg>)",
+                    box.left, box.top, box.width(), box.height(), svg);
     GError* error = nullptr;
     const auto* bytes = reinterpret_cast<const guint8*>(document.data());
     const auto handle =
@@ -68,7 +68,8 @@ Box visible_box(const Picture& picture, Box area, int least_alpha) {
 Picture cropped(const Picture& picture, Box box) {
     Picture part(box);
     for (int y = box.top; y < box.bottom; ++y) {
-        std::copy_n(&picture.pixels[picture.offset(box.left, y)], box.width(), &part.at(box.left, y));
+        std::copy_n(&picture.pixels[picture.offset(box.left, y)], box.width(),
+                    &part.at(box.left, y));
     }
     return part;
 }

@@ -43,7 +43,8 @@ struct Poser {
         name.remove_suffix(adds);
         const Value value = value_of(word.substr(equals + 1), {library, parameters, file});
         const Value* old = parameters.find_own(name);
-        if (!old && (adds || !may_declare)) throw Fault(fmt::format("unknown parameter '{}'", name));
+        if (!old && (adds || !may_declare))
+            throw Fault(fmt::format("unknown parameter '{}'", name));
         parameters.define(name, adds ? combine(*old, value, std::plus()) : value);
     }
 };

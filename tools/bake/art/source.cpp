@@ -127,7 +127,8 @@ void read_settings(Definition& definition, Entry table) {
     table.each([&](std::string_view name, Entry entry) {
         const auto* key = std::ranges::find(keys, name, &Key::name);
         const bool fits = definition.sort != Sort::part || name == "with" || name == "svg";
-        if (key == std::end(keys) || !fits) entry.place().fail(fmt::format("unknown key '{}'", name));
+        if (key == std::end(keys) || !fits)
+            entry.place().fail(fmt::format("unknown key '{}'", name));
         key->read(definition.settings, entry);
         definition.source += fmt::format("{}={}\n", name, entry.spelling());
     });
@@ -144,7 +145,8 @@ Definition read_definition(Sort sort, std::string_view name, Entry entry) {
     } else {
         read_settings(definition, entry);
     }
-    if (sort == Sort::colour && !read_hex(definition.source)) entry.place().fail("expected #rrggbb");
+    if (sort == Sort::colour && !read_hex(definition.source))
+        entry.place().fail("expected #rrggbb");
     if (sort == Sort::part && !definition.settings.svg) entry.place().fail("a part needs `svg`");
     if (sort == Sort::part && is_svg_element(name)) {
         entry.place().fail(fmt::format("'{}' is an SVG element, so no part can be", name));

@@ -61,7 +61,8 @@ void check_path(std::string_view path) {
         path.remove_prefix(1);
         const std::size_t given = count_numbers(path), each = takes[command];
         if (each == 0 ? given > 0 : given == 0 || given % each != 0) {
-            throw Fault(fmt::format("path command {} takes {} numbers, not {}", letter, each, given));
+            throw Fault(
+                fmt::format("path command {} takes {} numbers, not {}", letter, each, given));
         }
     }
 }

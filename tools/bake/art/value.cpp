@@ -43,7 +43,8 @@ Value read_value(std::string_view text, const fs::path* file) {
 
 std::string to_text(const Value& value) {
     if (const auto* number = std::get_if<double>(&value)) return number_text(*number);
-    if (const auto* p = std::get_if<Vec>(&value)) return number_text(p->x) + " " + number_text(p->y);
+    if (const auto* p = std::get_if<Vec>(&value))
+        return number_text(p->x) + " " + number_text(p->y);
     return std::get<Word>(value).text;
 }
 
@@ -64,7 +65,8 @@ const Word& as_word(const Value& value) {
 }
 
 bool is_true(const Value& value) {
-    if (const auto* word = std::get_if<Word>(&value)) return word->text != "" && word->text != "none";
+    if (const auto* word = std::get_if<Word>(&value))
+        return word->text != "" && word->text != "none";
     return as_point(value) != Vec{};
 }
 

@@ -21,7 +21,9 @@ struct Place {
     const fs::path* file = nullptr;
     int line = 1;
 
-    [[noreturn]] void fail(std::string_view cause) const { throw SourceError({*file, line}, cause); }
+    [[noreturn]] void fail(std::string_view cause) const {
+        throw SourceError({*file, line}, cause);
+    }
 };
 
 // Runs `work`, laying any fault in it at `place`.
