@@ -54,6 +54,33 @@ public:
     // For the stage: lets time pass, and hands over the commands given since the last call.
     void advance(double seconds);
     std::vector<SoundCommand> take_commands();
+
+private:
+    struct Playing {
+        Voice voice;
+        Sound sound;
+        int priority;
+        bool loop;
+        bool paused = false;
+        double position = 0;
+    };
+    struct SoundGain {
+        Sound sound;
+        double gain;
+    };
+
+    Voice start(Sound sound, int priority, bool loop);
+    bool make_room(int priority);
+    double gain_of(Sound sound) const;
+    void set_paused(Playing& playing, bool paused);
+    void tell(SoundCommand::Verb verb, const Playing& playing, double value = 0);
+    template <class Test>
+    void stop_if(Test test);
+
+    std::vector<Playing> voices_;  // oldest first
+    std::vector<SoundGain> gains_;
+    std::vector<SoundCommand> commands_;
+    unsigned started_ = 0;
 };
 
 }  // namespace draskel
