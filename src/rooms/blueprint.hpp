@@ -1,0 +1,33 @@
+// A room as its file tells it. docs/rooms.md describes the format.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "rooms/grid.hpp"
+#include "rooms/legend.hpp"
+
+namespace draskel {
+
+// A [[place]] entry: a thing with its origin at a pixel, or fitted to cells like a sign.
+struct Place {
+    Thing thing;
+    std::optional<Point> position;
+    Box cells;
+};
+
+struct Blueprint {
+    SourceLine map_source;  // the map's first row
+    Grid<char> map;
+    Legend legend;
+    std::vector<Place> places;
+    int width = screen_width, height = screen_height;
+
+    const Sign& sign_at(int column, int row) const { return legend.at(map.nearest(column, row)); }
+    SourceLine source_of_row(int row) const { return {map_source.file, map_source.line + row}; }
+};
+
+// `legend` holds the signs that the room knows without naming them itself.
+Blueprint read_blueprint(TableReader& file, Legend legend);
+
+}  // namespace draskel
