@@ -12,8 +12,8 @@ namespace {
 constexpr Colour plum = Colour::hex(0x2a1b33);
 constexpr Colour light_plum = Colour::hex(0x4d3560);
 constexpr Colour mauve = Colour::hex(0x7a5c8f);
-constexpr Colour cream = Colour::hex(0xfff3d6);
-constexpr Colour tomato = Colour::hex(0xd9483b);
+constexpr Colour cream = Colour::hex(0xfff3dc);
+constexpr Colour tomato = Colour::hex(0xe5483c);
 
 // The buttons stay put for fingers, and the panel grows upwards to hold its title.
 constexpr int margin = 24;
