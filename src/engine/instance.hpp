@@ -81,6 +81,10 @@ struct Instance {
         play(animation);
         frame_speed = speed;
     }
+    template <class... Sprites>
+    bool shows(Sprites... any) const {
+        return ((sprite == any) || ...);
+    }
     int whole_frame() const { return floor(frame); }
     bool on_last_frame() const { return whole_frame() == sprite.frames() - 1; }
     void hold_last_frame() {
@@ -89,11 +93,11 @@ struct Instance {
     }
 
     // The collision box in the room, and where it would be at another position.
-    Box box() const { return placed(mask, x, y); }
-    Box box_at(Real at_x, Real at_y) const { return placed(mask, at_x, at_y); }
+    Box bbox() const { return placed(mask, x, y); }
+    Box bbox_at(Real at_x, Real at_y) const { return placed(mask, at_x, at_y); }
     // What the sprite's canvas covers.
     Box picture_box() const { return placed(sprite.bounds(), x, y); }
-    bool touches(const Instance& other) const { return box().overlaps(other.box()); }
+    bool touches(const Instance& other) const { return bbox().overlaps(other.bbox()); }
     // Whether a point lies in the mask itself, rather than in the box around it when rotated.
     bool covers(Point point) const;
 
@@ -109,7 +113,7 @@ struct Instance {
     }
 
 private:
-    friend class Cast;
+    friend class Roster;
     enum class Presence : std::uint8_t { active, deactivated, removed };
 
     Box placed(const Box& local, Real at_x, Real at_y) const {

@@ -1,0 +1,123 @@
+#include "core/terrain.hpp"
+
+namespace draskel {
+
+namespace {
+
+constexpr int platform_pitch = 16;  // platform tops lie on this grid
+
+// A slope is met at the mover's uphill edge.
+bool meets_surface(const Box& mover, const Instance& slope) {
+    const Box box = slope.bbox();
+    const bool rises_right = slope.image_xscale > 0;
+    const int edge = rises_right ? mover.right - 1 : mover.left;
+    const double gradient = double(box.height() - 1) / (box.width() - 1);
+    const int climbed = static_cast<int>(std::nearbyint(gradient * (edge - box.left)));
+    const int surface = rises_right ? box.bottom - 1 - climbed : box.top + climbed;
+    return mover.bottom - 1 >= surface;
+}
+
+bool in_slope(const World& world, const Box& mover) {
+    return world.any_in_box(mover, Kind::obj_slope,
+                            [&](const Instance& slope) { return meets_surface(mover, slope); });
+}
+
+// Whether going down from its own height to (x, y) takes `who` into the top of a one-way kind.
+bool lands_on(const World& world, const Instance& who, Kind kind, Real x, Real y) {
+    const Box there = who.bbox_at(x, y);
+    return y > who.y && (there.bottom - 1) % platform_pitch == 0 && world.in_box(there, kind, &who) &&
+           !world.in_box(who.bbox_at(x, who.y), kind, &who);
+}
+
+bool rests_on(const World& world, const Instance& who, Kind kind) {
+    return world.meets(who, kind, 0, 1) && !world.meets(who, kind);
+}
+
+bool walled(const World& world, const Instance& who, Real x, Real y) {
+    const Box there = who.bbox_at(x, y);
+    return world.in_box(there, Kind::obj_solid, &who) || in_slope(world, there);
+}
+
+// Rounding halves away from zero keeps a resting body at vsp 0.5, while 0.25 moves nothing.
+int pixels(Real speed) { return round(abs(speed)); }
+
+// `blocked(dx, dy)` tests the spot at that offset from wherever the body has got to.
+template <class Blocked>
+void move(const World& world, Body& body, Real top_fall_speed, Blocked blocked) {
+    const int dy = sign(body.vsp);
+    for (int left = pixels(body.vsp); left > 0; --left) {
+        if (blocked(0, dy)) {
+            body.vsp = 0;
+            break;
+        }
+        body.y += dy;
+    }
+
+    const int dx = sign(body.hsp);
+    for (int left = pixels(body.hsp); left > 0; --left) {
+        if (blocked(dx, 0)) {
+            if (blocked(dx, -1)) {
+                body.hsp = 0;
+                break;
+            }
+            body.y -= 1;
+        } else if (!blocked(dx, 1) && blocked(dx, 2)) {
+            body.y += 1;
+        }
+        body.x += dx;
+    }
+
+    if (body.vsp < top_fall_speed) body.vsp += body.grav;
+    body.grounded = blocked(0, 1) || rests_on(world, body, Kind::obj_platform);
+}
+
+}  // namespace
+
+bool scr_solid(const World& world, const Instance& who, Real x, Real y) {
+    return walled(world, who, x, y) || lands_on(world, who, Kind::obj_platform, x, y);
+}
+
+bool scr_solid_player(const World& world, const obj_player& p, Real x, Real y) {
+    return walled(world, p, x, y) ||
+           (!p.in(state_ladder) && lands_on(world, p, Kind::obj_platform, x, y)) ||
+           (p.in(state_mach2, state_grind) && lands_on(world, p, Kind::obj_grindrail, x, y));
+}
+
+bool scr_slope(const World& world, const Instance& who) {
+    return in_slope(world, who.bbox_at(who.x, who.y + 1));
+}
+
+void scr_collide(const World& world, Body& body) {
+    move(world, body, 10,
+         [&](int dx, int dy) { return scr_solid(world, body, body.x + dx, body.y + dy); });
+}
+
+void scr_collide_player(const World& world, obj_player& p) {
+    move(world, p, 20,
+         [&](int dx, int dy) { return scr_solid_player(world, p, p.x + dx, p.y + dy); });
+    p.grinding = rests_on(world, p, Kind::obj_grindrail);
+    p.grounded |= p.grinding;
+}
+
+int conveyor_push(const World& world, const Instance& who) {
+    constexpr int speed = 5;
+    if (world.meets(who, Kind::obj_railh, 0, 1)) return -speed;
+    return world.meets(who, Kind::obj_railh2, 0, 1) ? speed : 0;
+}
+
+void add_terrain(KindTable& kinds) {
+    // One cell, which rooms stretch. The tiles show these.
+    constexpr Box cell{0, 0, cell_size, cell_size};
+    for (const Kind kind : {Kind::obj_solid, Kind::obj_platform, Kind::obj_slope, Kind::obj_null}) {
+        kinds.add(kind, {.mask = cell, .visible = false, .fixed = true});
+    }
+    for (const Kind marker : marker_kinds) {
+        kinds.add(marker, {.mask = cell, .visible = false, .fixed = true});
+    }
+    kinds.add(Kind::obj_railh, {.parent = Kind::obj_solid, .mask = cell, .fixed = true});
+    kinds.add(Kind::obj_railh2, {.parent = Kind::obj_solid, .mask = cell, .fixed = true});
+    kinds.add(Kind::obj_grindrail, {.mask = cell, .fixed = true});
+    kinds.add(Kind::obj_water2, {.mask = cell, .fixed = true});
+}
+
+}  // namespace draskel

@@ -1,0 +1,19 @@
+// Puts the subsystems together.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "core/world.hpp"
+#include "engine/content.hpp"
+
+namespace draskel {
+
+// The game's kinds and codes, with the rooms in `data_folder`/rooms.
+Content load_game(const std::string& data_folder);
+
+// For tools and tests: takes a freshly started world straight into a room, as if player 1 had
+// walked in at that marker. Without one it takes the room's first, or failing that its middle.
+void drop_into(World& world, Room room, Marker marker = Marker::none);
+
+}  // namespace draskel
