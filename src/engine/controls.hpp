@@ -27,6 +27,12 @@ public:
     void simulate_press(int code);
     void simulate_release(int code);
 
+    // A new game starts with no regions and no simulated keys.
+    void forget_virtual_keys() {
+        regions_.clear();
+        simulated_.reset();
+    }
+
     // For the stage. While `muted`, a dialog has the input and the game sees everything let go.
     // What is down then stays hidden until it comes up, so closing a dialog presses nothing.
     void begin_step(const Input& input, bool muted);

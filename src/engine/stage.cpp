@@ -63,9 +63,8 @@ const Output& Stage::step(const Input& input) {
 }
 
 void Stage::take_input(const Input& input) {
-    const bool dialog_has_input = dialogs.open();
     const std::optional<PromptAnswer> answer = dialogs.step(input);
-    controls.begin_step(input, dialog_has_input);
+    controls.begin_step(input, dialogs.open());
     if (answer) for_all<const PromptAnswer&>(&Instance::prompt_answered, *answer);
 }
 

@@ -1,0 +1,70 @@
+#include "game.hpp"
+
+#include "art/fonts.hpp"
+#include "rooms/room_library.hpp"
+
+namespace draskel {
+
+#define FAMILY(name) void add_##name(KindTable& kinds);
+#include "families.def"
+#undef FAMILY
+
+namespace {
+
+// Whole-game objects that have no behaviour yet are there all the same, for others to write to.
+template <class Record>
+void add_record(KindTable& kinds, Kind kind, KindTraits traits = {}) {
+    traits.persistent = true;
+    if (!kinds[kind].defined) kinds.add(kind, Record{}, traits);
+}
+
+Point arrival(const World& world, Marker marker) {
+    for (int letter = 0; letter < std::ssize(marker_kinds); ++letter) {
+        const Instance* found = world.first(marker_kinds[letter]);
+        if (found && (marker == Marker::none || marker == static_cast<Marker>(letter))) {
+            return {found->x + 16, found->y - 14};
+        }
+    }
+    return {world.room_width() / 2, world.room_height() / 2};
+}
+
+}  // namespace
+
+Content load_game(const std::string& data_folder) {
+    Content content{.kinds = KindTable(kind_names()), .dialog_font = font_plain};
+    KindTable& kinds = content.kinds;
+#define FAMILY(name) add_##name(kinds);
+#include "families.def"
+#undef FAMILY
+    add_record<obj_player>(kinds, Kind::obj_player1, {.parent = Kind::obj_player, .mask = standing_mask});
+    add_record<obj_player>(kinds, Kind::obj_player2, {.parent = Kind::obj_player});
+    add_record<obj_camera>(kinds, Kind::obj_camera);
+    add_record<obj_tv>(kinds, Kind::obj_tv);
+    add_record<obj_music>(kinds, Kind::obj_music);
+    add_record<obj_pause>(kinds, Kind::obj_pause);
+    add_record<obj_timeattack>(kinds, Kind::obj_timeattack);
+    add_record<obj_pizzacoinindicator>(kinds, Kind::obj_pizzacoinindicator);
+
+    content.rooms = std::make_shared<RoomLibrary>(data_folder + "/rooms", kinds);
+    content.room_codes = {
+        {Room::Loadiingroom, [](World& world) { world.go_to(Room::Realtitlescreen); }},
+    };
+    return content;
+}
+
+void drop_into(World& world, Room room, Marker marker) {
+    obj_player& p = world.player1();
+    p.state = state_normal;
+    p.movespeed = 0;
+    p.sprite = p.spr_idle;
+    p.targetRoom = room;
+    p.targetDoor = Marker::none;
+    world.go_to(room);
+    world.settle();
+
+    const Point spot = arrival(world, marker);
+    p.x = p.roomstartx = spot.x;
+    p.y = p.roomstarty = spot.y;
+}
+
+}  // namespace draskel
