@@ -36,7 +36,8 @@ Content load_game(const std::string& data_folder) {
 #define FAMILY(name) add_##name(kinds);
 #include "families.def"
 #undef FAMILY
-    add_record<obj_player>(kinds, Kind::obj_player1, {.parent = Kind::obj_player, .mask = standing_mask});
+    add_record<obj_player>(kinds, Kind::obj_player1,
+                           {.parent = Kind::obj_player, .mask = standing_mask});
     add_record<obj_player>(kinds, Kind::obj_player2, {.parent = Kind::obj_player});
     add_record<obj_camera>(kinds, Kind::obj_camera);
     add_record<obj_tv>(kinds, Kind::obj_tv);

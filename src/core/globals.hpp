@@ -16,8 +16,18 @@ namespace draskel {
 enum class Rank : std::uint8_t { s, a, b, c, d, none };
 
 enum class Level : std::uint8_t {
-    entrance, medieval, ruin, dungeon, chateau, strongcold, vexochallenge,
-    desert, mansion, factory, sewer, freezer,
+    entrance,
+    medieval,
+    ruin,
+    dungeon,
+    chateau,
+    strongcold,
+    vexochallenge,
+    desert,
+    mansion,
+    factory,
+    sewer,
+    freezer,
     none,
 };
 

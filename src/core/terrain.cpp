@@ -25,8 +25,8 @@ bool in_slope(const World& world, const Box& mover) {
 // Whether going down from its own height to (x, y) takes `who` into the top of a one-way kind.
 bool lands_on(const World& world, const Instance& who, Kind kind, Real x, Real y) {
     const Box there = who.bbox_at(x, y);
-    return y > who.y && (there.bottom - 1) % platform_pitch == 0 && world.in_box(there, kind, &who) &&
-           !world.in_box(who.bbox_at(x, who.y), kind, &who);
+    return y > who.y && (there.bottom - 1) % platform_pitch == 0 &&
+           world.in_box(there, kind, &who) && !world.in_box(who.bbox_at(x, who.y), kind, &who);
 }
 
 bool rests_on(const World& world, const Instance& who, Kind kind) {

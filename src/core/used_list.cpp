@@ -10,7 +10,8 @@ namespace {
 
 // Placements, ids and deeds each have a range of their own.
 std::uint64_t key_of(const Instance& thing) {
-    return thing.placement != 0 ? thing.placement : 1ULL << 32 | static_cast<std::uint64_t>(thing.id);
+    return thing.placement != 0 ? thing.placement
+                                : 1ULL << 32 | static_cast<std::uint64_t>(thing.id);
 }
 std::uint64_t key_of(UsedList::Deed deed) { return 2ULL << 32 | static_cast<std::uint64_t>(deed); }
 

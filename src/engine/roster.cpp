@@ -136,12 +136,12 @@ void Roster::free_removed() {
 
 void Roster::rebuild_grid() {
     const auto is_fixed = [&](const Instance* instance) { return kinds()[instance->kind].fixed; };
-    std::vector<Grid::Piece> pieces;
+    std::vector<SpatialIndex::Piece> pieces;
     for (const std::unique_ptr<Instance>& instance : everyone_) {
         if (!is_fixed(instance.get())) continue;
         pieces.push_back({instance->bbox(), instance->kind, instance->id});
     }
-    grid_ = std::make_shared<Grid>(pieces);
+    grid_ = std::make_shared<SpatialIndex>(pieces);
     for (Lists& of_kind : by_kind_) std::erase_if(of_kind.loose, is_fixed);
     grid_stale_ = false;
 }

@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/grid.hpp"
 #include "engine/kind_table.hpp"
+#include "engine/spatial_index.hpp"
 
 namespace draskel {
 
@@ -41,7 +41,9 @@ private:
 class Roster {
 public:
     const KindTable& kinds() const { return *kinds_; }
-    bool is_a(const Instance& instance, Kind kind) const { return kinds_->is_a(instance.kind, kind); }
+    bool is_a(const Instance& instance, Kind kind) const {
+        return kinds_->is_a(instance.kind, kind);
+    }
 
     Instance* find(Id id) const;
     // Null, too, if the instance is not a T.
@@ -92,7 +94,7 @@ public:
             if (offer(loose)) return true;
         }
         return of_kind.all.size() > of_kind.loose.size() &&
-               grid_->any(area, [&](const Grid::Piece& piece) {
+               grid_->any(area, [&](const SpatialIndex::Piece& piece) {
                    return kinds_->is_a(piece.kind, kind) && offer(find(piece.id));
                });
     }
@@ -141,7 +143,7 @@ private:
     std::vector<std::unique_ptr<Instance>> everyone_;  // in creation order, which is by id
     std::vector<Instance*> actors_;
     std::vector<Lists> by_kind_;
-    std::shared_ptr<const Grid> grid_;
+    std::shared_ptr<const SpatialIndex> grid_;
     std::vector<Instance*> removed_;
     bool grid_stale_ = false;
     std::uint32_t last_id_ = 0;

@@ -50,7 +50,8 @@ public:
     T& spawn(Real x, Real y) {
         return spawn<T>(T::own_kind, x, y);
     }
-    // Gone for every query at once; then its destruction handler runs. The second time does nothing.
+    // Gone for every query at once; then its destruction handler runs. The second time does
+    // nothing.
     void remove(Instance& instance);
     void remove_all(Kind kind);
 

@@ -12,8 +12,8 @@ namespace draskel {
 namespace {
 
 std::shared_ptr<const Content> content_with(const std::vector<TestRoom>& rooms) {
-    auto library = std::make_shared<RoomLibrary>(
-        dynamic_cast<const RoomLibrary&>(*real_content().rooms));
+    auto library =
+        std::make_shared<RoomLibrary>(dynamic_cast<const RoomLibrary&>(*real_content().rooms));
     for (const TestRoom& room : rooms) {
         library->put(room.room,
                      "map = '''" + std::string(room.map) + "\n'''\n" + std::string(room.rest));
@@ -77,7 +77,9 @@ Playtest& Playtest::run(int steps) {
     return *this;
 }
 
-int Playtest::heard(Sound sound) const { return static_cast<int>(std::ranges::count(heard_, sound)); }
+int Playtest::heard(Sound sound) const {
+    return static_cast<int>(std::ranges::count(heard_, sound));
+}
 
 bool Playtest::drawn(Sprite sprite) const {
     return std::ranges::count(sprites_in(world.output().picture), sprite, &DrawSprite::sprite) > 0;

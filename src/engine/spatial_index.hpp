@@ -9,7 +9,7 @@ namespace draskel {
 
 // Finds the fixed pieces near a box, at a cost that follows what is near and not the size of the
 // room. It never changes once built, so copies of a world share it.
-class Grid {
+class SpatialIndex {
 public:
     struct Piece {
         Box box;
@@ -17,7 +17,7 @@ public:
         Id id;
     };
 
-    explicit Grid(const std::vector<Piece>& pieces);
+    explicit SpatialIndex(const std::vector<Piece>& pieces);
 
     // Offers each piece that overlaps `area` to `accept`, once, until it returns true.
     template <class Accept>

@@ -1,10 +1,10 @@
-#include "engine/grid.hpp"
+#include "engine/spatial_index.hpp"
 
 #include <algorithm>
 
 namespace draskel {
 
-Grid::Grid(const std::vector<Piece>& pieces) {
+SpatialIndex::SpatialIndex(const std::vector<Piece>& pieces) {
     for (const Piece& piece : pieces) {
         columns_ = std::max(columns_, piece.box.right / pitch + 1);
         rows_ = std::max(rows_, piece.box.bottom / pitch + 1);
