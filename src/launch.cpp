@@ -1,0 +1,21 @@
+#include "launch.hpp"
+
+#include <random>
+
+#include "game.hpp"
+#include "platform/disk.hpp"
+#include "platform/folders.hpp"
+#include "platform/main_loop.hpp"
+
+namespace draskel {
+
+void launch(std::optional<Room> room) {
+    const std::filesystem::path data = data_folder();
+    const Content content = load_game(data);
+    World world(content, Storage(std::make_unique<FolderDisk>(save_folder())),
+                std::random_device{}());
+    if (room) drop_into(world, *room);
+    run_in_window(data, [&](const Input& input) -> const Output& { return world.step(input); });
+}
+
+}  // namespace draskel

@@ -1,0 +1,182 @@
+#include "platform/batch.hpp"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <bit>
+#include <cstddef>
+#include <utility>
+
+#include "platform/shaders.hpp"
+
+namespace draskel {
+namespace {
+
+struct BrushRecipe {
+    std::string_view features;
+    std::string_view fragment;
+    const char* setting = nullptr;
+};
+
+constexpr BrushRecipe recipes[] = {
+    {"", shaders::plain},
+    {"", shaders::plain},
+    {"", shaders::sprite},
+    {"#define PALETTE", shaders::sprite},
+    {"", shaders::shimmer, "heat"},
+    {"", shaders::upscale, "zoom"},
+};
+
+// Below this many pixels, painting a run with a costlier brush is better than another draw call.
+constexpr float worth_a_call = screen_width * screen_height / 6;
+
+void describe_attribute(GLuint location, GLint size, GLenum type, GLsizei stride,
+                        std::size_t offset) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, size, type, GL_FALSE, stride, std::bit_cast<void*>(offset));
+}
+
+std::vector<GLuint> quad_indices(std::size_t quads) {
+    std::vector<GLuint> indices;
+    for (GLuint first = 0; first < 4 * quads; first += 4) {
+        for (const GLuint corner : {0, 1, 2, 0, 2, 3}) indices.push_back(first + corner);
+    }
+    return indices;
+}
+
+}  // namespace
+
+Batch::Batch() {
+    using Style = Quad::Style;
+    constexpr GLsizei stride = sizeof(Vertex);
+    constexpr std::size_t style = offsetof(Vertex, style);
+    describe_attribute(0, 4, GL_FLOAT, stride, offsetof(Vertex, corner));
+    describe_attribute(1, 4, GL_FLOAT, stride, style + offsetof(Style, tint));
+    describe_attribute(2, 4, GL_SHORT, stride, style + offsetof(Style, frame));
+    describe_attribute(3, 4, GL_SHORT, stride, style + offsetof(Style, feather));
+    for (int swatch = 0; swatch < swatches_per_column; ++swatch) {
+        describe_attribute(4 + swatch, 4, GL_SHORT, stride,
+                           style + offsetof(Style, shifts) + swatch * sizeof(Style{}.shifts[0]));
+    }
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_DITHER);
+}
+
+void Batch::aim(const Target& target, bool fresh) {
+    flush();
+    target_ = target;
+    fresh_ = fresh;
+}
+
+void Batch::add(const Quad& quad, const gl::Texture& texture) {
+    if (&texture != texture_) flush();
+    texture_ = &texture;
+    if (runs_.empty() || runs_.back().brush != quad.brush) {
+        close_run();
+        runs_.push_back({quad.brush, 0, 0});
+    }
+    ++runs_.back().quads;
+    runs_.back().area += quad.area;
+    for (const Quad::Corner& corner : quad.corners) vertices_.push_back({corner, quad.style});
+}
+
+void Batch::add_picture(const gl::Framebuffer& picture, const Box& where, Brush brush,
+                        float brightness, std::array<float, 2> setting) {
+    flush();
+    const float left = where.left, top = where.top, right = where.right, bottom = where.bottom;
+    const float width = picture.texture().width(), height = picture.texture().height();
+    const Quad quad{
+        .corners = {{{left, top, 0, height},
+                     {right, top, width, height},
+                     {right, bottom, width, 0},
+                     {left, bottom, 0, 0}}},
+        .style = {.tint = {brightness, brightness, brightness, 1}},
+        .brush = brush,
+    };
+    add(quad, picture.texture());
+    setting_ = setting;
+
+    // Over nothing there is nothing to blend with, and what is covered needs no clearing.
+    const bool over_nothing = fresh_;
+    open_target(where.left <= 0 && where.top <= 0 && where.right >= target_.size.width &&
+                where.bottom >= target_.size.height);
+    upload();
+    over_nothing ? glDisable(GL_BLEND) : glEnable(GL_BLEND);
+    draw(runs_.front(), 0);
+    runs_.clear();
+}
+
+void Batch::flush() {
+    if (runs_.empty()) return;
+    close_run();
+    open_target(false);
+    upload();
+    int first_quad = 0;
+    for (const Run& run : runs_) {
+        run.brush == Brush::opaque ? glDisable(GL_BLEND) : glEnable(GL_BLEND);
+        draw(run, first_quad);
+        first_quad += run.quads;
+    }
+    runs_.clear();
+}
+
+void Batch::finish() {
+    flush();
+    if (fresh_) open_target(false);
+}
+
+int Batch::take_draw_calls() { return std::exchange(draw_calls_, 0); }
+
+// Joins the newest run to the one before it, unless the cheaper of them is large.
+void Batch::close_run() {
+    if (runs_.size() < 2) return;
+    const Run newest = runs_.back();
+    Run& before = runs_[runs_.size() - 2];
+    const Run& cheaper = newest.brush < before.brush ? newest : before;
+    if (newest.brush != before.brush && cheaper.area >= worth_a_call) return;
+    before = {std::max(before.brush, newest.brush), before.quads + newest.quads,
+              before.area + newest.area};
+    runs_.pop_back();
+}
+
+void Batch::draw(const Run& run, int first_quad) {
+    const gl::Program& shader = program(run.brush);
+    shader.use();
+    shader.set("target_size", target_.size.width, target_.size.height);
+    shader.set("texture_size", texture_->width(), texture_->height());
+    if (const char* name = recipes[int(run.brush)].setting) {
+        shader.set(name, setting_[0], setting_[1]);
+    }
+    texture_->bind();
+    glDrawElements(GL_TRIANGLES, 6 * run.quads, GL_UNSIGNED_INT,
+                   std::bit_cast<void*>(6 * sizeof(GLuint) * first_quad));
+    ++draw_calls_;
+}
+
+void Batch::upload() {
+    glBufferData(GL_ARRAY_BUFFER, vertices_.size() * sizeof(Vertex), vertices_.data(),
+                 GL_STREAM_DRAW);
+    if (const std::size_t quads = vertices_.size() / 4; quads > indexed_quads_) {
+        indexed_quads_ = std::bit_ceil(quads);
+        const std::vector<GLuint> indices = quad_indices(indexed_quads_);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(GLuint), indices.data(),
+                     GL_STATIC_DRAW);
+    }
+    vertices_.clear();
+}
+
+void Batch::open_target(bool covered) {
+    target_.framebuffer ? target_.framebuffer->bind() : glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, target_.size.width, target_.size.height);
+    if (std::exchange(fresh_, false) && !covered) glClear(GL_COLOR_BUFFER_BIT);
+}
+
+const gl::Program& Batch::program(Brush brush) {
+    if (brush == Brush::opaque) brush = Brush::plain;
+    std::optional<gl::Program>& program = programs_[int(brush)];
+    const BrushRecipe& recipe = recipes[int(brush)];
+    if (!program) program.emplace(recipe.features, shaders::quad, recipe.fragment);
+    return *program;
+}
+
+}  // namespace draskel

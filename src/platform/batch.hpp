@@ -1,0 +1,102 @@
+// Gathers quads and draws them in as few calls as is worth while.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "engine/sprite.hpp"
+#include "platform/gl.hpp"
+
+namespace draskel {
+
+// The ways of drawing a quad. Up to `swapped`, each can do all that those before it can, at a
+// higher cost for every pixel.
+enum class Brush : std::uint8_t {
+    opaque,   // texel for pixel, hiding what is behind
+    plain,    // texel for pixel
+    smooth,   // scaled, turned or flashing
+    swapped,  // recoloured
+    shimmer,
+    upscale,
+};
+
+struct Quad {
+    struct Corner {
+        float x, y, u, v;
+    };
+    struct Style {
+        std::array<float, 4> tint{1, 1, 1, 1};  // premultiplied
+        std::array<std::int16_t, 4> frame{};    // the texels that may be sampled
+        std::int16_t feather = 0;               // 1 fades out what lies beyond them
+        std::int16_t flash = 0;
+        std::int16_t plane_height = 0, unused = 0;
+        std::array<std::array<std::int16_t, 4>, swatches_per_column> shifts{};
+    };
+
+    std::array<Corner, 4> corners;  // top left, top right, bottom right, bottom left
+    Style style;
+    Brush brush = Brush::plain;
+    float area = 0;  // pixels of the target that it covers, at most
+};
+
+// Something to draw into: a framebuffer, or else the window.
+struct Target {
+    const gl::Framebuffer* framebuffer = nullptr;
+    WindowSize size;
+};
+
+class Batch {
+public:
+    Batch();
+
+    // Quads go to this target from now on. A fresh one starts out transparent.
+    void aim(const Target& target, bool fresh);
+
+    void add(const Quad& quad, const gl::Texture& texture);
+    // Covers a part of the target with a whole framebuffer. `setting` is the brush's own uniform.
+    void add_picture(const gl::Framebuffer& picture, const Box& where, Brush brush,
+                     float brightness = 1, std::array<float, 2> setting = {});
+    void flush();
+    // Flushes, and clears the target if nothing was drawn to it.
+    void finish();
+
+    // Whether the target still waits for its first pixel.
+    bool fresh() const { return fresh_ && runs_.empty(); }
+
+    // Since the last time this was asked.
+    int take_draw_calls();
+
+private:
+    struct Vertex {
+        Quad::Corner corner;
+        Quad::Style style;
+    };
+    // Quads in a row that share a draw call.
+    struct Run {
+        Brush brush;
+        int quads;
+        float area;
+    };
+
+    void close_run();
+    void draw(const Run& run, int first_quad);
+    void upload();
+    void open_target(bool covered);
+    const gl::Program& program(Brush brush);
+
+    gl::Mesh mesh_;
+    std::array<std::optional<gl::Program>, 6> programs_;  // by brush, compiled at first use
+    std::size_t indexed_quads_ = 0;
+
+    Target target_;
+    bool fresh_ = false;
+    const gl::Texture* texture_ = nullptr;
+    std::array<float, 2> setting_{};
+    std::vector<Vertex> vertices_;
+    std::vector<Run> runs_;
+    int draw_calls_ = 0;
+};
+
+}  // namespace draskel

@@ -1,0 +1,102 @@
+#include "platform/gl.hpp"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+namespace draskel::gl {
+namespace {
+
+void attach_shader(GLuint program, GLenum stage, const std::string& source) {
+    const GLuint shader = glCreateShader(stage);
+    const char* text = source.c_str();
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);  // it lives on for as long as the program does
+}
+
+}  // namespace
+
+Texture::Texture(int width, int height) : width_(width), height_(height) {
+    glGenTextures(1, &id_);
+    bind();
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+Texture::~Texture() { glDeleteTextures(1, &id_); }
+
+void Texture::write(const Image& image, const Box& part, int x, int y) {
+    bind();
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, image.width);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, part.width(), part.height(), GL_BGRA, GL_UNSIGNED_BYTE,
+                    &image.at(part.left, part.top));
+}
+
+void Texture::bind() const { glBindTexture(GL_TEXTURE_2D, id_); }
+
+Framebuffer::Framebuffer(WindowSize size) : texture_(size.width, size.height) {
+    glGenFramebuffers(1, &id_);
+    bind();
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_.id_, 0);
+}
+
+Framebuffer::~Framebuffer() { glDeleteFramebuffers(1, &id_); }
+
+void Framebuffer::bind() const { glBindFramebuffer(GL_FRAMEBUFFER, id_); }
+
+Image Framebuffer::read() const {
+    Image image(texture_.width(), texture_.height());
+    bind();
+    glReadPixels(0, 0, image.width, image.height, GL_BGRA, GL_UNSIGNED_BYTE, image.pixels.data());
+    for (int y = 0; y < image.height / 2; ++y) {
+        Pixel* row = &image.at(0, y);
+        std::swap_ranges(row, row + image.width, &image.at(0, image.height - 1 - y));
+    }
+    for (Pixel& pixel : image.pixels) pixel.alpha = 255;
+    return image;
+}
+
+Program::Program(std::string_view features, std::string_view vertex, std::string_view fragment)
+    : id_(glCreateProgram()) {
+    const std::string prologue = "#version 330 core\n" + std::string(features) + "\n";
+    attach_shader(id_, GL_VERTEX_SHADER, prologue + std::string(vertex));
+    attach_shader(id_, GL_FRAGMENT_SHADER, prologue + std::string(fragment));
+    glLinkProgram(id_);
+
+    GLint linked = GL_FALSE;
+    glGetProgramiv(id_, GL_LINK_STATUS, &linked);
+    if (linked) return;
+    char log[256] = "";
+    glGetProgramInfoLog(id_, sizeof log, nullptr, log);
+    glDeleteProgram(id_);
+    throw std::runtime_error(std::string("OpenGL refused a shader: ") + log);
+}
+
+Program::~Program() { glDeleteProgram(id_); }
+
+void Program::use() const { glUseProgram(id_); }
+
+void Program::set(const char* name, float x, float y) const {
+    glUniform2f(glGetUniformLocation(id_, name), x, y);
+}
+
+Mesh::Mesh() {
+    glGenVertexArrays(1, &array_);
+    glBindVertexArray(array_);
+    glGenBuffers(2, buffers_);
+    glBindBuffer(GL_ARRAY_BUFFER, buffers_[0]);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers_[1]);
+}
+
+Mesh::~Mesh() {
+    glDeleteBuffers(2, buffers_);
+    glDeleteVertexArrays(1, &array_);
+}
+
+}  // namespace draskel::gl

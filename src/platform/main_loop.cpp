@@ -1,0 +1,87 @@
+#include "platform/main_loop.hpp"
+
+#include <algorithm>
+#include <thread>
+
+#include "platform/devices.hpp"
+#include "platform/frame_clock.hpp"
+#include "platform/mixer.hpp"
+#include "platform/renderer.hpp"
+#include "platform/window.hpp"
+
+namespace draskel {
+namespace {
+
+FrameClock::Time now() { return std::chrono::steady_clock::now(); }
+
+class MainLoop {
+public:
+    // The first step comes before the window, which can then open at the saved size.
+    MainLoop(const std::filesystem::path& data_folder, const StepFunction& step)
+        : step_(step),
+          output_(&step_(devices_.take_input())),
+          window_(video_, output_->display),
+          renderer_(data_folder),
+          mixer_(data_folder) {}
+
+    void run() {
+        follow_output();
+        show();
+        FrameClock clock(now() + FrameClock::step);
+        while (handle_events()) {
+            if (const int steps = clock.take_steps(now())) {
+                advance(steps, clock);
+                show();
+            } else {
+                std::this_thread::sleep_until(std::min(clock.next_step(), now() + FrameClock::step));
+            }
+        }
+    }
+
+private:
+    // False once the window has been closed.
+    bool handle_events() {
+        for (SDL_Event event; SDL_PollEvent(&event);) {
+            if (event.type == SDL_QUIT) return false;
+            devices_.handle(event, window_.size());
+        }
+        return true;
+    }
+
+    void advance(int steps, FrameClock& clock) {
+        for (int count = 0; count < steps; ++count) {
+            output_ = &step_(devices_.take_input());
+            follow_output();
+            if (output_->hit_pause_ms > 0) {
+                return clock.pause(now(), std::chrono::milliseconds(output_->hit_pause_ms));
+            }
+        }
+    }
+
+    void follow_output() {
+        for (const SoundCommand& command : output_->sounds) mixer_.obey(command);
+        devices_.follow(*output_);
+        window_.follow(output_->display);
+    }
+
+    void show() {
+        renderer_.render(output_->picture, {.size = window_.size_in_pixels()});
+        window_.swap();
+    }
+
+    const StepFunction& step_;
+    Video video_{Video::Mode::on_screen};
+    Devices devices_;
+    const Output* output_;
+    Window window_;
+    Renderer renderer_;
+    Mixer mixer_;
+};
+
+}  // namespace
+
+void run_in_window(const std::filesystem::path& data_folder, const StepFunction& step) {
+    MainLoop(data_folder, step).run();
+}
+
+}  // namespace draskel

@@ -1,0 +1,222 @@
+#include "platform/renderer.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <stdexcept>
+#include <string>
+
+#include "platform/viewport.hpp"
+
+namespace draskel {
+namespace {
+
+constexpr Box screen{0, 0, screen_width, screen_height};
+
+// All of the shimmer's waves come round together after this long.
+constexpr float shimmer_seconds = 8;
+
+bool texel_for_pixel(const DrawSprite& sprite) {
+    return sprite.angle == 0 && std::abs(sprite.xscale) == 1 && std::abs(sprite.yscale) == 1;
+}
+
+// A frame's corners on the screen, `margin` texels out, with its texels counted from (0, 0).
+std::array<Quad::Corner, 4> corners_of(const DrawSprite& sprite, const FrameInfo& frame,
+                                       float margin) {
+    const bool snap = texel_for_pixel(sprite);
+    const float x = snap ? std::floor(sprite.x + 0.5f) : sprite.x;
+    const float y = snap ? std::floor(sprite.y + 0.5f) : sprite.y;
+    const float radians = sprite.angle * std::numbers::pi_v<float> / 180;
+    const float cos = snap ? 1 : std::cos(radians);
+    const float sin = snap ? 0 : std::sin(radians);
+    const auto corner = [&](float u, float v) {
+        const float across = (frame.left + u) * sprite.xscale;
+        const float down = (frame.top + v) * sprite.yscale;
+        return Quad::Corner{x + across * cos + down * sin, y - across * sin + down * cos, u, v};
+    };
+    const float right = frame.width + margin, bottom = frame.height + margin;
+    return {corner(-margin, -margin), corner(right, -margin), corner(right, bottom),
+            corner(-margin, bottom)};
+}
+
+// How many of the screen's pixels lie in the box around the corners.
+float area_in_sight(const std::array<Quad::Corner, 4>& corners) {
+    const auto extent = [&](float Quad::Corner::*axis, float limit) {
+        const auto [low, high] = std::ranges::minmax(corners, {}, axis);
+        return std::clamp(high.*axis, 0.f, limit) - std::clamp(low.*axis, 0.f, limit);
+    };
+    return extent(&Quad::Corner::x, screen_width) * extent(&Quad::Corner::y, screen_height);
+}
+
+void show_texels(Quad& quad, const Texels& texels) {
+    const Box& box = texels.box;
+    for (Quad::Corner& corner : quad.corners) {
+        corner.u += box.left;
+        corner.v += box.top;
+    }
+    quad.style.frame = {short(box.left), short(box.top), short(box.right), short(box.bottom)};
+    quad.style.plane_height = short(texels.plane_height);
+    if (quad.brush == Brush::plain && texels.opaque && quad.style.tint[3] == 1) {
+        quad.brush = Brush::opaque;
+    }
+}
+
+}  // namespace
+
+Renderer::Renderer(const std::filesystem::path& data_folder) : cache_(data_folder / "art") {}
+
+void Renderer::render(const DrawList& list, const Target& window) {
+    const Box gui_place = fitted(window.size);
+    const Box world_place = list.presentation.fill_height ? filling_height(window.size) : gui_place;
+    const bool scaled = window.size != WindowSize{};
+    if (scaled && !unscaled_) unscaled_.emplace();
+
+    screen_ = {scaled ? Target{&*unscaled_} : window};
+    // Over black, a picture's opacity is the brightness of all that is in it: no pass is needed.
+    run_pass(list.world, std::clamp(list.presentation.opacity, 0.f, 1.f));
+    if (world_place != gui_place) {
+        present(world_place, window, true);
+        screen_.fresh = true;
+    }
+    run_pass(list.gui, 1);
+    if (scaled) present(gui_place, window, world_place == gui_place);
+
+    cache_.release();
+    draw_calls_ = batch_.take_draw_calls();
+}
+
+void Renderer::run_pass(const std::vector<DrawCommand>& commands, float brightness) {
+    brightness_ = brightness;
+    shader_ = {};
+    batch_.aim(screen_.target, screen_.fresh);
+    for (const DrawCommand& command : commands) {
+        std::visit([this](const auto& each) { draw(each); }, command);
+    }
+    draw(SetTarget{Surface::none});
+    batch_.finish();
+    screen_.fresh = false;
+}
+
+void Renderer::present(const Box& where, const Target& window, bool fresh) {
+    const bool whole = where.width() % screen_width == 0 && where.height() % screen_height == 0;
+    const float zoom = std::max(float(where.height()) / screen_height, 1.f);
+    batch_.aim(window, fresh);
+    batch_.add_picture(*unscaled_, where, whole ? Brush::plain : Brush::upscale, 1, {zoom, zoom});
+}
+
+void Renderer::draw(const DrawSprite& sprite) {
+    if (!sprite.sprite || !(sprite.alpha > 0)) return;
+    const int index = sprite.sprite.frame_at(sprite.frame);
+    FrameInfo frame = sprite.sprite->frames[index];
+    frame.height = std::clamp<int>(sprite.cut_at_row, frame.top, frame.top + frame.height) - frame.top;
+    // A slanted edge is faded out over one more texel, or it would be jagged.
+    const bool slanted = std::fmod(sprite.angle, 90.f) != 0;
+    const bool flash = shader_.shader == Shader::shd_hit;
+
+    Quad quad{.corners = corners_of(sprite, frame, slanted ? 0.5f : 0)};
+    quad.area = area_in_sight(quad.corners);
+    if (!(quad.area > 0) || frame.width == 0 || frame.height == 0) return;
+    quad.style.tint = tint(flash ? colours::white : sprite.blend, sprite.alpha);
+    quad.style.feather = slanted;
+    quad.style.flash = flash;
+    quad.brush = texel_for_pixel(sprite) && !flash ? Brush::plain : Brush::smooth;
+    recolour(quad, sprite.sprite);
+    show_texels(quad, cached(sprite.sprite, index));
+    batch_.add(quad, cache_.texture());
+}
+
+void Renderer::draw(const DrawRectangle& rectangle) {
+    if (!rectangle.box.overlaps(screen) || !(rectangle.alpha > 0)) return;
+    const float left = rectangle.box.left, top = rectangle.box.top;
+    const float right = rectangle.box.right, bottom = rectangle.box.bottom;
+    Quad quad{.corners = {{{left, top, 0.5, 0.5},
+                           {right, top, 0.5, 0.5},
+                           {right, bottom, 0.5, 0.5},
+                           {left, bottom, 0.5, 0.5}}}};
+    quad.area = area_in_sight(quad.corners);
+    quad.style.tint = tint(rectangle.colour, rectangle.alpha);
+    show_texels(quad, cached(Sprite{}, 0));
+    batch_.add(quad, cache_.texture());
+}
+
+void Renderer::draw(const DrawTiles& map) {
+    const TileMap& tiles = *map.tiles;
+    const Box sight = screen.grown(cell_size).moved(-map.x, -map.y);
+    const int last_row = std::min(sight.bottom / cell_size, tiles.rows - 1);
+    const int last_column = std::min(sight.right / cell_size, tiles.columns - 1);
+    for (int row = std::max(sight.top / cell_size, 0); row <= last_row; ++row) {
+        for (int column = std::max(sight.left / cell_size, 0); column <= last_column; ++column) {
+            const Tile& tile = tiles.at(column, row);
+            draw(DrawSprite{.sprite = tile.sprite,
+                            .frame = tile.frame,
+                            .x = float(map.x + column * cell_size),
+                            .y = float(map.y + row * cell_size),
+                            .blend = tile.blend});
+        }
+    }
+}
+
+void Renderer::draw(const SetTarget& change) {
+    if (surface_ != Surface::none) {
+        batch_.finish();
+    } else if (change.surface != Surface::none) {
+        batch_.flush();
+        screen_.fresh = batch_.fresh();
+    } else {
+        return;
+    }
+    surface_ = change.surface;
+    if (surface_ == Surface::none) {
+        batch_.aim(screen_.target, screen_.fresh);
+    } else {
+        batch_.aim({&surfaces_[surface_]}, true);
+    }
+}
+
+void Renderer::draw(const DrawSurface& picture) {
+    const auto found = surfaces_.find(picture.surface);
+    if (found == surfaces_.end() || picture.surface == surface_) return;
+    const bool hot = shader_.shader == Shader::shd_panicbg && shader_.panic > 0;
+    // The root lets the first minute of an escape show some heat too.
+    const float panic = hot ? std::sqrt(std::min(shader_.panic, 1.f)) : 0;
+    const float turns = std::fmod(shader_.time, shimmer_seconds) / shimmer_seconds;
+    batch_.add_picture(found->second, screen, hot ? Brush::shimmer : Brush::plain, brightness(),
+                       {panic, turns});
+}
+
+void Renderer::draw(const SetShader& shader) { shader_ = shader; }
+
+std::array<float, 4> Renderer::tint(Colour colour, float alpha) const {
+    const float opacity = std::min(alpha, 1.f);
+    const float scale = opacity * brightness() / 255;
+    return {colour.red * scale, colour.green * scale, colour.blue * scale, opacity};
+}
+
+void Renderer::recolour(Quad& quad, Sprite sprite) const {
+    const Sprite palette = shader_.palette;
+    if (shader_.shader != Shader::shd_palette || !palette || Sprite(sprite->palette) != palette) {
+        return;
+    }
+    if (shader_.column <= 0 || shader_.column >= std::ssize(palette->columns)) return;
+    for (int swatch = 0; swatch < swatches_per_column; ++swatch) {
+        const Colour drawn = palette->columns[0][swatch];
+        const Colour wanted = palette->columns[shader_.column][swatch];
+        quad.style.shifts[swatch] = {short(wanted.red - drawn.red),
+                                     short(wanted.green - drawn.green),
+                                     short(wanted.blue - drawn.blue)};
+    }
+    quad.brush = Brush::swapped;
+}
+
+// With no sprite, a white texel.
+Texels Renderer::cached(Sprite sprite, int frame) {
+    const auto find = [&] { return sprite ? cache_.frame(sprite, frame) : cache_.white(); };
+    if (const std::optional<Texels> texels = find()) return *texels;
+    // This frame alone has filled the cache. Once it is drawn so far, its art may be replaced.
+    batch_.flush();
+    cache_.release();
+    if (const std::optional<Texels> texels = find()) return *texels;
+    throw std::runtime_error(std::string(sprite.name()) + " is too large to draw");
+}
+
+}  // namespace draskel

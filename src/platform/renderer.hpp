@@ -1,0 +1,57 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+
+#include "engine/draw_list.hpp"
+#include "platform/batch.hpp"
+#include "platform/sprite_cache.hpp"
+
+namespace draskel {
+
+// Draws a step's list with the current OpenGL context. Throws if an atlas cannot be read.
+class Renderer {
+public:
+    explicit Renderer(const std::filesystem::path& data_folder);
+
+    void render(const DrawList& list, const Target& window);
+
+    // How many the last list took.
+    int draw_calls() const { return draw_calls_; }
+
+private:
+    // A target of the screen's size, and whether a pass has yet to put anything there.
+    struct Screen {
+        Target target;
+        bool fresh = true;
+    };
+
+    void run_pass(const std::vector<DrawCommand>& commands, float brightness);
+    void present(const Box& where, const Target& window, bool fresh);
+
+    void draw(const DrawSprite& sprite);
+    void draw(const DrawRectangle& rectangle);
+    void draw(const DrawTiles& map);
+    void draw(const SetTarget& change);
+    void draw(const DrawSurface& picture);
+    void draw(const SetShader& shader);
+
+    float brightness() const { return surface_ == Surface::none ? brightness_ : 1; }
+    std::array<float, 4> tint(Colour colour, float alpha) const;
+    void recolour(Quad& quad, Sprite sprite) const;
+    Texels cached(Sprite sprite, int frame);
+
+    Batch batch_;
+    SpriteCache cache_;
+    std::map<Surface, gl::Framebuffer> surfaces_;
+    std::optional<gl::Framebuffer> unscaled_;  // the picture, when the window is another size
+
+    Screen screen_;
+    Surface surface_ = Surface::none;
+    SetShader shader_;
+    float brightness_ = 1;
+    int draw_calls_ = 0;
+};
+
+}  // namespace draskel

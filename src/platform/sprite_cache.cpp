@@ -1,0 +1,102 @@
+#include "platform/sprite_cache.hpp"
+
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+namespace draskel {
+namespace {
+
+constexpr TextureSpace::Key white_key = ~TextureSpace::Key{};
+
+int planes_of(Sprite sprite) { return sprite->palette ? 3 : 1; }
+
+Box box_in_atlas(const FrameInfo& frame) {
+    return Box{0, 0, frame.width, frame.height}.moved(frame.atlas_x, frame.atlas_y);
+}
+
+bool all_opaque(const Image& image, const Box& box) {
+    for (int y = box.top; y < box.bottom; ++y) {
+        for (int x = box.left; x < box.right; ++x) {
+            if (image.at(x, y).alpha != 255) return false;
+        }
+    }
+    return true;
+}
+
+void premultiply(Image& image) {
+    for (Pixel& pixel : image.pixels) {
+        if (pixel.alpha == 255) continue;
+        for (std::uint8_t* channel : {&pixel.red, &pixel.green, &pixel.blue}) {
+            *channel = (*channel * pixel.alpha + 127) / 255;
+        }
+    }
+}
+
+}  // namespace
+
+SpriteCache::SpriteCache(std::filesystem::path art_folder) : art_folder_(std::move(art_folder)) {}
+
+std::optional<Texels> SpriteCache::frame(Sprite sprite, int frame) {
+    std::optional<Image> atlas;
+    auto surveyed = surveys_.find(sprite->index);
+    if (surveyed == surveys_.end()) {
+        atlas = read_atlas(sprite);
+        surveyed = surveys_.emplace(sprite->index, survey(sprite, *atlas)).first;
+    }
+    const Survey& known = surveyed->second;
+    const Box wanted = box_in_atlas(sprite->frames[frame]);
+    const Box part = known.huge ? wanted : known.plane;
+    const TextureSpace::Key key = TextureSpace::Key(sprite->index) << 32 | (known.huge ? frame : 0);
+
+    std::optional<Box> place = space_.use(key);
+    if (!place) {
+        place = space_.place(key, part.width(), part.height() * planes_of(sprite));
+        if (!place) return std::nullopt;
+        if (!atlas) atlas = read_atlas(sprite);
+        for (int plane = 0; plane < planes_of(sprite); ++plane) {
+            texture_.write(*atlas, part.moved(0, plane * known.plane.height()), place->left,
+                           place->top + plane * part.height());
+        }
+    }
+    return Texels{wanted.moved(place->left - part.left, place->top - part.top), part.height(),
+                  known.opaque[frame]};
+}
+
+std::optional<Texels> SpriteCache::white() {
+    constexpr Box texel{0, 0, 1, 1};
+    std::optional<Box> place = space_.use(white_key);
+    if (!place) {
+        place = space_.place(white_key, 1, 1);
+        if (!place) return std::nullopt;
+        texture_.write(Image(1, 1, Pixel::opaque(colours::white)), texel, place->left, place->top);
+    }
+    return Texels{.box = *place, .opaque = true};
+}
+
+Image SpriteCache::read_atlas(Sprite sprite) const {
+    const std::filesystem::path file = art_folder_ / (std::string(sprite.name()) + ".png");
+    Image atlas = load_png(file);
+    for (const FrameInfo& frame : sprite->frames) {
+        const Box box = box_in_atlas(frame);
+        if (box.right > atlas.width || box.bottom > atlas.height / planes_of(sprite)) {
+            throw std::runtime_error(file.string() + " belongs to another version of the game");
+        }
+    }
+    premultiply(atlas);
+    return atlas;
+}
+
+SpriteCache::Survey SpriteCache::survey(Sprite sprite, const Image& atlas) {
+    Survey survey{
+        .plane = {0, 0, atlas.width, atlas.height / planes_of(sprite)},
+        .huge = atlas.width > width || atlas.height > height ||
+                atlas.width * atlas.height > width * height / 2,
+    };
+    for (const FrameInfo& frame : sprite->frames) {
+        survey.opaque.push_back(all_opaque(atlas, box_in_atlas(frame)));
+    }
+    return survey;
+}
+
+}  // namespace draskel

@@ -1,0 +1,56 @@
+// All the art in sight, in one texture, so that no change of sprite costs a draw call. An atlas is
+// read from disk when it is first drawn, and stays until its place is needed.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/sprite.hpp"
+#include "platform/gl.hpp"
+#include "platform/texture_space.hpp"
+
+namespace draskel {
+
+// Where a frame lies in the cache's texture.
+struct Texels {
+    Box box;
+    int plane_height = 0;  // how far below it lies its next palette plane
+    bool opaque = false;
+};
+
+class SpriteCache {
+public:
+    // 31 MiB. Rows a power of two apart would all fight over the same lines of the processor's
+    // cache under the software renderer.
+    static constexpr int width = 4000, height = 2048;
+
+    explicit SpriteCache(std::filesystem::path art_folder);
+
+    // Both give nothing while the texture is full of what has been asked for since `release`.
+    std::optional<Texels> frame(Sprite sprite, int frame);
+    std::optional<Texels> white();
+
+    void release() { space_.release(); }
+
+    const gl::Texture& texture() const { return texture_; }
+
+private:
+    // What is known of an atlas once it has been read.
+    struct Survey {
+        Box plane;
+        std::vector<bool> opaque;  // by frame
+        bool huge;                 // it is taken in a frame at a time
+    };
+
+    Image read_atlas(Sprite sprite) const;
+    static Survey survey(Sprite sprite, const Image& atlas);
+
+    std::filesystem::path art_folder_;
+    gl::Texture texture_{width, height};
+    TextureSpace space_{width, height};
+    std::unordered_map<int, Survey> surveys_;  // by sprite index
+};
+
+}  // namespace draskel

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/geometry.hpp"
+
+namespace draskel {
+
+// Lets out rectangles of one big texture. A newcomer gets the place that has gone unused for
+// longest, and whoever lay there is forgotten.
+class TextureSpace {
+public:
+    using Key = std::uint64_t;
+
+    TextureSpace(int width, int height);
+
+    // Where the key lies, if it still does. It then keeps its place until the next `release`.
+    std::optional<Box> use(Key key);
+    // Finds the key a place and uses it. There is none if all that are large enough are in use.
+    std::optional<Box> place(Key key, int width, int height);
+    // Everything used so far has been drawn.
+    void release() { ++now_; }
+
+private:
+    static constexpr int cell = 32;
+
+    struct Tenant {
+        Box box;
+        std::uint64_t last_used;
+    };
+
+    // For each cell, when any of the next `columns` cells to its right was last used.
+    std::vector<std::uint64_t> last_uses(int columns) const;
+
+    int columns_, rows_;
+    std::unordered_map<Key, Tenant> tenants_;
+    std::uint64_t now_ = 1;
+};
+
+}  // namespace draskel

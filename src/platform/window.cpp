@@ -1,0 +1,98 @@
+#include "platform/window.hpp"
+
+#include <SDL.h>
+
+#include <stdexcept>
+#include <string_view>
+
+namespace draskel {
+namespace {
+
+std::uint32_t prepare_video(Video::Mode mode) {
+    if (mode == Video::Mode::off_screen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        // Nobody reads the quit event that SDL would turn an interrupt into.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    }
+    SDL_SetHint(SDL_HINT_APP_NAME, "Draskel");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    return SDL_INIT_VIDEO;
+}
+
+// With no display, SDL settles for a driver that shows nothing and calls that success.
+bool fell_back_to_nothing() {
+    const char* asked_for = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (asked_for && *asked_for) return false;
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return driver == "offscreen" || driver == "dummy" || driver == "evdev";
+}
+
+void ask_for_opengl() {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+}
+
+std::uint32_t fullscreen_flag(const Display& display) {
+    return display.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
+}
+
+}  // namespace
+
+Video::Video(Mode mode) : mode_(mode), subsystem_(prepare_video(mode)) {
+    if (!subsystem_) throw_sdl_error("cannot open a display");
+    if (fell_back_to_nothing()) {
+        throw std::runtime_error("cannot open a display: the game needs an X11 or Wayland desktop");
+    }
+}
+
+Window::Window(const Video& video, const Display& display) : display_(display) {
+    const bool on_screen = video.mode() == Video::Mode::on_screen;
+    const std::uint32_t flags =
+        on_screen ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | fullscreen_flag(display)
+                  : std::uint32_t{SDL_WINDOW_HIDDEN};
+    const Hush hush;
+    ask_for_opengl();
+    window_.reset(SDL_CreateWindow("Draskel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   display.size.width, display.size.height,
+                                   SDL_WINDOW_OPENGL | flags));
+    if (window_) context_.reset(SDL_GL_CreateContext(window_.get()));
+    if (!context_) throw_sdl_error("cannot start OpenGL 3.3");
+    // The frame clock keeps time either way, so a driver that refuses is no matter.
+    if (on_screen) SDL_GL_SetSwapInterval(1);
+}
+
+void Window::follow(const Display& display) {
+    if (display == display_) return;
+    const bool resized = display.size != display_.size;
+    display_ = display;
+    SDL_SetWindowFullscreen(window_.get(), fullscreen_flag(display));
+    if (!resized) return;
+    const int centred = SDL_WINDOWPOS_CENTERED_DISPLAY(SDL_GetWindowDisplayIndex(window_.get()));
+    SDL_SetWindowSize(window_.get(), display.size.width, display.size.height);
+    SDL_SetWindowPosition(window_.get(), centred, centred);
+}
+
+WindowSize Window::size() const {
+    WindowSize size;
+    SDL_GetWindowSize(window_.get(), &size.width, &size.height);
+    return size;
+}
+
+WindowSize Window::size_in_pixels() const {
+    WindowSize size;
+    SDL_GL_GetDrawableSize(window_.get(), &size.width, &size.height);
+    return size;
+}
+
+void Window::swap() { SDL_GL_SwapWindow(window_.get()); }
+
+void Window::destroy_window(SDL_Window* window) { SDL_DestroyWindow(window); }
+void Window::destroy_context(void* context) { SDL_GL_DeleteContext(context); }
+
+}  // namespace draskel

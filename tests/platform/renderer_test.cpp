@@ -1,0 +1,247 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <random>
+
+#include "platform/easel.hpp"
+
+namespace draskel {
+
+void PrintTo(Colour c, std::ostream* out) {
+    *out << int(c.red) << ',' << int(c.green) << ',' << int(c.blue);
+}
+
+void PrintTo(const Box& box, std::ostream* out) {
+    *out << box.left << ',' << box.top << " to " << box.right << ',' << box.bottom;
+}
+
+namespace {
+
+using namespace colours;
+using testing::ElementsAre;
+
+constexpr Colour blue = Colour::hex(0x0000ff);
+constexpr Box screen{0, 0, screen_width, screen_height};
+constexpr Surface backdrop{1};
+
+MATCHER_P(Shows, rgb, "") {
+    const Colour wanted = Colour::hex(rgb);
+    *result_listener << "is " << testing::PrintToString(arg.colour());
+    return std::abs(arg.red - wanted.red) <= 2 && std::abs(arg.green - wanted.green) <= 2 &&
+           std::abs(arg.blue - wanted.blue) <= 2;
+}
+
+// The box around the pixels of exactly that colour.
+Box extent(const Image& image, Colour colour) {
+    Box box{image.width, image.height, 0, 0};
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            if (image.at(x, y).colour() != colour) continue;
+            box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x + 1), y + 1};
+        }
+    }
+    return box.empty() ? Box{} : box;
+}
+
+class Rendering : public testing::Test {
+protected:
+    Image draw(std::vector<DrawCommand> commands) { return easel->render({std::move(commands)}); }
+
+    Easel easel;
+};
+
+TEST_F(Rendering, PlacesAFrameAroundItsOriginAndNothingOfItsNeighbours) {
+    Image atlas(14, 8, Pixel::opaque(green));
+    atlas.paste(Image(10, 4, Pixel::opaque(red)), 2, 2);
+    const Sprite sprite = easel.sprite(atlas, {{0, 0, 1, 1}, {2, 2, 10, 4, 2, -6}});
+    const struct {
+        DrawSprite how;
+        Box where;
+    } cases[] = {
+        {{.x = 100, .y = 50}, {102, 44, 112, 48}},
+        {{.x = 100.4, .y = 49.6}, {102, 44, 112, 48}},
+        {{.x = 100, .y = 50, .xscale = -1}, {88, 44, 98, 48}},
+        {{.x = 100, .y = 50, .xscale = 3, .yscale = -2}, {106, 54, 136, 62}},
+        {{.x = 100, .y = 50, .angle = 90}, {94, 38, 98, 48}},
+        {{.x = 100, .y = 50, .cut_at_row = -5}, {102, 44, 112, 45}},
+        {{.x = 100, .y = 50, .cut_at_row = -9}, {}},
+        {{.x = -8, .y = 544}, {0, 538, 4, 540}},
+    };
+    for (auto [how, where] : cases) {
+        how.sprite = sprite;
+        how.frame = 1;
+        const Image image = draw({how});
+        EXPECT_EQ(extent(image, red), where);
+        EXPECT_TRUE(std::ranges::all_of(image.pixels, [](Pixel p) { return p.green == 0; }));
+    }
+}
+
+TEST_F(Rendering, BlendsTintsAndFlashes) {
+    const Sprite glass = easel.sprite(Image(8, 8, {.blue = 0, .green = 128, .red = 255, .alpha = 128}));
+    const Image image = draw({
+        DrawRectangle{screen, blue},
+        DrawSprite{glass},
+        DrawSprite{.sprite = glass, .x = 10, .blend = red, .alpha = 0.5},
+        SetShader{Shader::shd_hit},
+        DrawSprite{.sprite = glass, .x = 20, .blend = red},
+        SetShader{},
+        DrawRectangle{{30, 0, 38, 8}, green, 0.25},
+    });
+    EXPECT_THAT(image.at(4, 4), Shows(0x80407f));
+    EXPECT_THAT(image.at(14, 4), Shows(0x4000bf));
+    EXPECT_THAT(image.at(24, 4), Shows(0x8080ff));
+    EXPECT_THAT(image.at(34, 4), Shows(0x0040bf));
+    EXPECT_THAT(image.at(900, 500), Shows(0x0000ff));
+}
+
+TEST_F(Rendering, SwapsAPaletteWithoutAFringe) {
+    const Sprite palette = easel.palette({{red, white, white, white, green, white},
+                                          {blue, white, white, white, black, white}});
+    // Swatch 0, its smoothed edge, swatch 0 running into swatch 4, and a red that is no swatch.
+    Image atlas(4, 3);
+    atlas.pixels = {{0, 0, 255, 255}, {0, 0, 255, 128}, {0, 127, 128, 255}, {0, 0, 255, 255},
+                    {0, 0, 255, 255}, {0, 0, 128, 255}, {0, 0, 128, 255},   {0, 0, 0, 255},
+                    {0, 0, 0, 255},   {0, 0, 0, 255},   {0, 127, 0, 255},   {0, 0, 0, 255}};
+    const Sprite sprite = easel.sprite(atlas, {}, palette);
+    const Image image = draw({
+        SetShader{Shader::shd_palette, palette, 1},
+        DrawSprite{sprite},
+        DrawSprite{.sprite = easel.block(4, 1, red), .y = 1},
+        SetShader{Shader::shd_palette, palette, 7},
+        DrawSprite{.sprite = sprite, .y = 2},
+    });
+    EXPECT_THAT(std::vector(&image.at(0, 0), &image.at(4, 0)),
+                ElementsAre(Shows(0x0000ff), Shows(0x000080), Shows(0x000080), Shows(0xff0000)));
+    EXPECT_THAT(image.at(0, 1), Shows(0xff0000)) << "drawn for no palette";
+    EXPECT_THAT(image.at(0, 2), Shows(0xff0000)) << "no such column";
+}
+
+TEST_F(Rendering, DrawsTilesThatReachInFromOutsideTheScreen) {
+    const auto map = std::make_shared<TileMap>(100, 100);
+    map->at(9, 9) = {easel.block(64, 64, white), 0, red};
+    map->at(41, 27) = {easel.sprite(Image(40, 40, Pixel::opaque(green)), {{0, 0, 40, 40, -32, -32}})};
+    const Image image = draw({DrawTiles{map, -330, -340}});
+    EXPECT_EQ(extent(image, red), (Box{0, 0, 22, 12}));
+    EXPECT_EQ(extent(image, green), (Box{950, 492, 960, 532}));
+}
+
+TEST_F(Rendering, ASurfaceStartsEmptyAndShimmersMoreAsPanicGrows) {
+    const auto shimmered = [&](float panic, float time) {
+        return draw({DrawRectangle{{0, 0, 100, 100}, green}, SetTarget{backdrop},
+                     DrawRectangle{{400, 20, 500, 300}, red}, SetTarget{},
+                     SetShader{.shader = Shader::shd_panicbg, .panic = panic, .time = time},
+                     DrawSurface{backdrop}});
+    };
+    draw({SetTarget{backdrop}, DrawRectangle{screen, blue}, SetTarget{}});
+
+    const Image calm = shimmered(0, 1), warm = shimmered(0.2, 1), hot = shimmered(1, 1);
+    EXPECT_EQ(extent(calm, blue), Box{});
+    EXPECT_EQ(extent(calm, red), (Box{400, 20, 500, 300}));
+    EXPECT_EQ(extent(hot, green), (Box{0, 0, 100, 100}));
+
+    const auto lit = [](const Image& image) {
+        int leftmost = 400;
+        for (int y = 40; y < 280; ++y) {
+            while (image.at(leftmost - 1, y).red > 128) --leftmost;
+        }
+        return 400 - leftmost;
+    };
+    EXPECT_GT(lit(warm), 0);
+    EXPECT_GT(lit(hot), lit(warm));
+    EXPECT_FALSE(hot.pixels == shimmered(1, 1.5).pixels);
+}
+
+TEST_F(Rendering, KeepsThePictureSixteenToNineAndDimsOnlyTheWorld) {
+    const struct {
+        WindowSize window;
+        bool fill_height;
+        Box world, gui;
+    } cases[] = {
+        {{960, 540}, true, {0, 0, 960, 540}, {20, 20, 120, 60}},
+        {{480, 270}, false, {0, 0, 480, 270}, {10, 10, 60, 30}},
+        {{1440, 810}, false, {0, 0, 1440, 810}, {30, 30, 180, 90}},
+        {{2000, 1080}, true, {40, 0, 1960, 1080}, {80, 40, 280, 120}},
+        {{480, 540}, false, {0, 135, 480, 405}, {10, 145, 60, 165}},
+        {{480, 540}, true, {0, 0, 480, 540}, {10, 145, 60, 165}},
+    };
+    for (const auto& [window, fill_height, world, gui] : cases) {
+        SCOPED_TRACE(std::to_string(window.width) + " by " + std::to_string(window.height));
+        const Image image = easel->render(
+            {.world = {SetTarget{backdrop}, DrawRectangle{screen, red}, SetTarget{},
+                       DrawSurface{backdrop}, DrawRectangle{{480, 200, 500, 220}, blue}},
+             .presentation = {0.2, fill_height},
+             .gui = {DrawRectangle{{20, 20, 120, 60}, green}}},
+            window);
+        EXPECT_EQ(extent(image, Colour::hex(0x330000)), world);
+        EXPECT_EQ(extent(image, Colour::hex(0x000033)).left, window.width / 2);
+        EXPECT_EQ(extent(image, green), gui);
+    }
+}
+
+TEST_F(Rendering, ShowsMoreArtThanFitsInTheTextureEvenInOneFrame) {
+    const auto shade = [](int index) { return Colour{std::uint8_t(10 + 20 * index), 0, 0}; };
+    std::vector<DrawCommand> commands;
+    for (int index = 0; index < 9; ++index) {
+        commands.emplace_back(DrawRectangle{{0, index, 1, index + 1}, green});
+        commands.emplace_back(DrawSprite{.sprite = easel.block(1400, 700, shade(index)),
+                                         .x = 1.f + 100 * index});
+    }
+    for (int frame = 0; frame < 2; ++frame) {
+        const Image image = draw(commands);
+        for (int index = 0; index < 9; ++index) {
+            EXPECT_EQ(image.at(50 + 100 * index, 500).colour(), shade(index));
+            EXPECT_EQ(image.at(0, index).colour(), green);
+        }
+    }
+}
+
+TEST_F(Rendering, KeepsWhatIsInUseWhileOtherArtComesAndGoes) {
+    const Sprite regular = easel.block(100, 100, green);
+    draw({DrawSprite{regular}});
+    std::filesystem::remove(easel.file_of(regular));
+    for (int visitor = 0; visitor < 6; ++visitor) {
+        const Image image = draw({DrawSprite{easel.block(1400, 700, red)}, DrawSprite{regular}});
+        EXPECT_EQ(extent(image, green), (Box{0, 0, 100, 100}));
+    }
+}
+
+TEST_F(Rendering, TakesAnAtlasTallerThanTheTextureAFrameAtATime) {
+    Image atlas(10, 3000, Pixel::opaque(red));
+    atlas.paste(Image(10, 1500, Pixel::opaque(green)), 0, 1500);
+    const Sprite sprite = easel.sprite(atlas, {{0, 0, 10, 1500}, {0, 1500, 10, 1500}});
+    const Image image = draw({DrawSprite{sprite, 0}, DrawSprite{sprite, 1, 10}});
+    EXPECT_EQ(extent(image, red), (Box{0, 0, 10, 540}));
+    EXPECT_EQ(extent(image, green), (Box{10, 0, 20, 540}));
+}
+
+TEST_F(Rendering, NamesAnAtlasThatIsMissing) {
+    const Sprite sprite = easel.block(4, 4, red);
+    std::filesystem::remove(easel.file_of(sprite));
+    EXPECT_THAT([&] { draw({DrawSprite{sprite}}); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(sprite.name())));
+}
+
+TEST_F(Rendering, ABrawlInTheEscapeTakesFewDrawCalls) {
+    const Sprite palette = easel.palette({{red}, {green}, {blue}});
+    const Sprite cast[] = {easel.sprite(Image(80, 240), {}, palette), easel.sprite(Image(60, 60)),
+                           easel.block(32, 32, red)};
+    DrawList list{.world = {SetTarget{backdrop}, DrawSprite{easel.block(960, 540, blue)},
+                            DrawSprite{easel.sprite(Image(960, 300))}, SetTarget{},
+                            SetShader{.shader = Shader::shd_panicbg, .panic = 1},
+                            DrawSurface{backdrop}},
+                  .presentation = {0.5, true}};
+    std::minstd_rand random;
+    for (int count = 0; count < 400; ++count) {
+        auto& pass = count < 350 ? list.world : list.gui;
+        pass.emplace_back(SetShader{Shader(random() % 3), palette, int(random() % 3)});
+        pass.emplace_back(DrawSprite{.sprite = cast[random() % 3],
+                                     .x = float(random() % 960),
+                                     .y = float(random() % 540),
+                                     .angle = random() % 4 ? 0.f : 30.f});
+    }
+    easel->render(list, {800, 600});
+    EXPECT_LE(easel->draw_calls(), 20);
+}
+
+}  // namespace
+}  // namespace draskel

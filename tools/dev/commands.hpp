@@ -1,0 +1,12 @@
+// Each command has a file of its own, a line here and a line in main.cpp. A command fails by
+// throwing: its message is printed and the exit code is 1.
+#pragma once
+
+#include <CLI/App.hpp>
+
+namespace draskel::dev {
+
+void add_play(CLI::App& app);
+void add_sheet(CLI::App& app);
+
+}  // namespace draskel::dev

@@ -1,0 +1,23 @@
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <exception>
+
+#include "dev/commands.hpp"
+
+int main(int argc, char** argv) {
+    using namespace draskel::dev;
+
+    CLI::App app("Tools for working on Draskel.", "draskel-dev");
+    app.require_subcommand(1);
+    add_play(app);
+    add_sheet(app);
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return app.exit(error);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "draskel-dev: %s\n", error.what());
+        return 1;
+    }
+}
