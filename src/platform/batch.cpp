@@ -19,12 +19,9 @@ struct BrushRecipe {
 };
 
 constexpr BrushRecipe recipes[] = {
-    {"", shaders::plain},
-    {"", shaders::plain},
-    {"", shaders::sprite},
-    {"#define PALETTE", shaders::sprite},
-    {"", shaders::shimmer, "heat"},
-    {"", shaders::upscale, "zoom"},
+    {"", shaders::plain},           {"", shaders::plain},
+    {"", shaders::sprite},          {"#define PALETTE", shaders::sprite},
+    {"", shaders::shimmer, "heat"}, {"", shaders::upscale, "zoom"},
 };
 
 // Below this many pixels, painting a run with a costlier brush is better than another draw call.

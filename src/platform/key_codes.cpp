@@ -68,13 +68,13 @@ constexpr Codes by_label[] = {
 
 // By where the key lies, for labels with no code: those of other alphabets, for one.
 constexpr Codes by_place[] = {
-    {SDL_SCANCODE_A, 'A', 26},        {SDL_SCANCODE_1, '1', 9},
-    {SDL_SCANCODE_0, '0'},            {SDL_SCANCODE_RALT, key::alt},
-    {SDL_SCANCODE_SEMICOLON, 186},    {SDL_SCANCODE_EQUALS, 187},
-    {SDL_SCANCODE_COMMA, 188},        {SDL_SCANCODE_MINUS, 189},
-    {SDL_SCANCODE_PERIOD, 190},       {SDL_SCANCODE_SLASH, 191},
-    {SDL_SCANCODE_GRAVE, 192},        {SDL_SCANCODE_LEFTBRACKET, 219},
-    {SDL_SCANCODE_BACKSLASH, 220},    {SDL_SCANCODE_RIGHTBRACKET, 221},
+    {SDL_SCANCODE_A, 'A', 26},      {SDL_SCANCODE_1, '1', 9},
+    {SDL_SCANCODE_0, '0'},          {SDL_SCANCODE_RALT, key::alt},
+    {SDL_SCANCODE_SEMICOLON, 186},  {SDL_SCANCODE_EQUALS, 187},
+    {SDL_SCANCODE_COMMA, 188},      {SDL_SCANCODE_MINUS, 189},
+    {SDL_SCANCODE_PERIOD, 190},     {SDL_SCANCODE_SLASH, 191},
+    {SDL_SCANCODE_GRAVE, 192},      {SDL_SCANCODE_LEFTBRACKET, 219},
+    {SDL_SCANCODE_BACKSLASH, 220},  {SDL_SCANCODE_RIGHTBRACKET, 221},
     {SDL_SCANCODE_APOSTROPHE, 222},
 };
 

@@ -33,7 +33,8 @@ public:
                 advance(steps, clock);
                 show();
             } else {
-                std::this_thread::sleep_until(std::min(clock.next_step(), now() + FrameClock::step));
+                std::this_thread::sleep_until(
+                    std::min(clock.next_step(), now() + FrameClock::step));
             }
         }
     }

@@ -108,7 +108,8 @@ void Renderer::draw(const DrawSprite& sprite) {
     if (!sprite.sprite || !(sprite.alpha > 0)) return;
     const int index = sprite.sprite.frame_at(sprite.frame);
     FrameInfo frame = sprite.sprite->frames[index];
-    frame.height = std::clamp<int>(sprite.cut_at_row, frame.top, frame.top + frame.height) - frame.top;
+    frame.height =
+        std::clamp<int>(sprite.cut_at_row, frame.top, frame.top + frame.height) - frame.top;
     // A slanted edge is faded out over one more texel, or it would be jagged.
     const bool slanted = std::fmod(sprite.angle, 90.f) != 0;
     const bool flash = shader_.shader == Shader::shd_hit;

@@ -22,7 +22,8 @@ public:
 
     void unplug() {
         for (int device = 0; device < SDL_NumJoysticks(); ++device) {
-            if (SDL_JoystickGetDeviceInstanceID(device) == SDL_JoystickInstanceID(joystick_.get())) {
+            if (SDL_JoystickGetDeviceInstanceID(device) ==
+                SDL_JoystickInstanceID(joystick_.get())) {
                 SDL_JoystickDetachVirtual(device);
             }
         }
@@ -53,7 +54,9 @@ protected:
         devices.handle({.tfinger = {.type = type, .touchId = 1, .fingerId = id, .x = x, .y = y}},
                        window);
     }
-    void type(char letter) { devices.handle({.text = {.type = SDL_TEXTINPUT, .text = {letter}}}, window); }
+    void type(char letter) {
+        devices.handle({.text = {.type = SDL_TEXTINPUT, .text = {letter}}}, window);
+    }
 
     Input step() {
         for (SDL_Event event; SDL_PollEvent(&event);) devices.handle(event, window);
@@ -93,9 +96,9 @@ TEST_F(DeviceEvents, KeysGoByTheirLabelOrElseByTheirPlace) {
         SDL_Keycode label;
         int code;
     } cases[] = {
-        {SDL_SCANCODE_Y, SDLK_z, 'Z'},       {SDL_SCANCODE_X, U'ч', 'X'},
-        {SDL_SCANCODE_2, U'é', '2'},         {SDL_SCANCODE_KP_9, SDLK_KP_9, 105},
-        {SDL_SCANCODE_F12, SDLK_F12, 123},   {SDL_SCANCODE_RIGHTBRACKET, SDLK_RIGHTBRACKET, 221},
+        {SDL_SCANCODE_Y, SDLK_z, 'Z'},     {SDL_SCANCODE_X, U'ч', 'X'},
+        {SDL_SCANCODE_2, U'é', '2'},       {SDL_SCANCODE_KP_9, SDLK_KP_9, 105},
+        {SDL_SCANCODE_F12, SDLK_F12, 123}, {SDL_SCANCODE_RIGHTBRACKET, SDLK_RIGHTBRACKET, 221},
     };
     for (const auto& [place, label, code] : cases) {
         key(SDL_KEYDOWN, place, label);
@@ -112,7 +115,8 @@ TEST_F(DeviceEvents, LosingFocusLetsGoOfEverything) {
     finger(SDL_FINGERDOWN, 7, 0.5, 0.5);
     step();
 
-    devices.handle({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_LOST}}, window);
+    devices.handle({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_LOST}},
+                   window);
     const Input input = step();
     EXPECT_EQ(input.keys[key::right], released);
     EXPECT_EQ(Switch(input.pointers[0]), released);

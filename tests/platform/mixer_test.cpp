@@ -30,7 +30,7 @@ protected:
 
     void synthesise(const std::string& file, const std::string& recipe) {
         const std::string path = folder.path() / "audio" / file;
-        const std::string command = "sox -V1 -D -n -r 44100 -c 1 '" + path + "' " + recipe;
+        const std::string command = "sox -V1 -D -r 44100 -n -c 1 '" + path + "' " + recipe;
         ASSERT_EQ(std::system(command.c_str()), 0);
     }
 
@@ -54,7 +54,8 @@ protected:
         Mixing& test = *static_cast<Mixing*>(self);
         const std::lock_guard guard(test.mutex);
         const auto* samples = reinterpret_cast<const Sint16*>(bytes);
-        for (int left = 0; left < size / 2; left += 2) test.heard.push_back(samples[left] / 32768.0);
+        for (int left = 0; left < size / 2; left += 2)
+            test.heard.push_back(samples[left] / 32768.0);
     }
 
     ScratchFolder folder;

@@ -77,7 +77,8 @@ TEST_F(Rendering, PlacesAFrameAroundItsOriginAndNothingOfItsNeighbours) {
 }
 
 TEST_F(Rendering, BlendsTintsAndFlashes) {
-    const Sprite glass = easel.sprite(Image(8, 8, {.blue = 0, .green = 128, .red = 255, .alpha = 128}));
+    const Sprite glass =
+        easel.sprite(Image(8, 8, {.blue = 0, .green = 128, .red = 255, .alpha = 128}));
     const Image image = draw({
         DrawRectangle{screen, blue},
         DrawSprite{glass},
@@ -95,8 +96,8 @@ TEST_F(Rendering, BlendsTintsAndFlashes) {
 }
 
 TEST_F(Rendering, SwapsAPaletteWithoutAFringe) {
-    const Sprite palette = easel.palette({{red, white, white, white, green, white},
-                                          {blue, white, white, white, black, white}});
+    const Sprite palette = easel.palette(
+        {{red, white, white, white, green, white}, {blue, white, white, white, black, white}});
     // Swatch 0, its smoothed edge, swatch 0 running into swatch 4, and a red that is no swatch.
     Image atlas(4, 3);
     atlas.pixels = {{0, 0, 255, 255}, {0, 0, 255, 128}, {0, 127, 128, 255}, {0, 0, 255, 255},
@@ -119,7 +120,8 @@ TEST_F(Rendering, SwapsAPaletteWithoutAFringe) {
 TEST_F(Rendering, DrawsTilesThatReachInFromOutsideTheScreen) {
     const auto map = std::make_shared<TileMap>(100, 100);
     map->at(9, 9) = {easel.block(64, 64, white), 0, red};
-    map->at(41, 27) = {easel.sprite(Image(40, 40, Pixel::opaque(green)), {{0, 0, 40, 40, -32, -32}})};
+    map->at(41,
+            27) = {easel.sprite(Image(40, 40, Pixel::opaque(green)), {{0, 0, 40, 40, -32, -32}})};
     const Image image = draw({DrawTiles{map, -330, -340}});
     EXPECT_EQ(extent(image, red), (Box{0, 0, 22, 12}));
     EXPECT_EQ(extent(image, green), (Box{950, 492, 960, 532}));
@@ -183,8 +185,8 @@ TEST_F(Rendering, ShowsMoreArtThanFitsInTheTextureEvenInOneFrame) {
     std::vector<DrawCommand> commands;
     for (int index = 0; index < 9; ++index) {
         commands.emplace_back(DrawRectangle{{0, index, 1, index + 1}, green});
-        commands.emplace_back(DrawSprite{.sprite = easel.block(1400, 700, shade(index)),
-                                         .x = 1.f + 100 * index});
+        commands.emplace_back(
+            DrawSprite{.sprite = easel.block(1400, 700, shade(index)), .x = 1.f + 100 * index});
     }
     for (int frame = 0; frame < 2; ++frame) {
         const Image image = draw(commands);
@@ -225,11 +227,11 @@ TEST_F(Rendering, ABrawlInTheEscapeTakesFewDrawCalls) {
     const Sprite palette = easel.palette({{red}, {green}, {blue}});
     const Sprite cast[] = {easel.sprite(Image(80, 240), {}, palette), easel.sprite(Image(60, 60)),
                            easel.block(32, 32, red)};
-    DrawList list{.world = {SetTarget{backdrop}, DrawSprite{easel.block(960, 540, blue)},
-                            DrawSprite{easel.sprite(Image(960, 300))}, SetTarget{},
-                            SetShader{.shader = Shader::shd_panicbg, .panic = 1},
-                            DrawSurface{backdrop}},
-                  .presentation = {0.5, true}};
+    DrawList list{
+        .world = {SetTarget{backdrop}, DrawSprite{easel.block(960, 540, blue)},
+                  DrawSprite{easel.sprite(Image(960, 300))}, SetTarget{},
+                  SetShader{.shader = Shader::shd_panicbg, .panic = 1}, DrawSurface{backdrop}},
+        .presentation = {0.5, true}};
     std::minstd_rand random;
     for (int count = 0; count < 400; ++count) {
         auto& pass = count < 350 ? list.world : list.gui;
