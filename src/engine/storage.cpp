@@ -48,13 +48,14 @@ const Ini& Storage::read_ini(std::string_view name) {
     return *file.parsed;
 }
 
-void Storage::write(std::string_view name, std::string bytes) {
+bool Storage::write(std::string_view name, std::string bytes) {
     File& file = open(name);
-    if (file.bytes && *file.bytes == bytes && !file.failing) return;
+    if (file.bytes && *file.bytes == bytes && !file.failing) return true;
 
     file.bytes = std::make_shared<const std::string>(std::move(bytes));
     file.parsed = nullptr;
     if (disk_ && !file.unreadable) attempt(file, [&] { disk_->write(name, *file.bytes); });
+    return !file.failing;
 }
 
 void Storage::remove(std::string_view name) {

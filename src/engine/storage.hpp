@@ -42,7 +42,8 @@ public:
     std::string_view read(std::string_view name);
     const Ini& read_ini(std::string_view name);
 
-    void write(std::string_view name, std::string bytes);
+    // False if the bytes are only in memory, though there is a disk.
+    bool write(std::string_view name, std::string bytes);
     void remove(std::string_view name);
 
 private:
