@@ -7,8 +7,17 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 
 set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
-set(CMAKE_CXX_FLAGS_SANITIZE
-    "-Og -g1 -D_GLIBCXX_ASSERTIONS -fsanitize=address,undefined -fno-sanitize-recover=all")
+
+option(DRASKEL_SANITIZE "Assertions, address and undefined-behaviour sanitizers")
+
+# Holds for the targets that are added after the call.
+macro(sanitize_if_asked)
+  if(DRASKEL_SANITIZE)
+    add_compile_options(-Og -g1 -UNDEBUG -D_GLIBCXX_ASSERTIONS
+                        -fsanitize=address,undefined -fno-sanitize-recover=all)
+    add_link_options(-fsanitize=address,undefined)
+  endif()
+endmacro()
 
 # Fused multiply-adds round differently, and a recorded run must replay alike in every build.
 add_compile_options(-ffp-contract=off)

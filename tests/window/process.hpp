@@ -1,0 +1,34 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/sdl.hpp"
+
+namespace draskel {
+
+// A running program, which does not outlive its owner or the test.
+class Process : Pinned {
+public:
+    explicit Process(std::vector<std::string> command);
+    ~Process();
+
+    // What it has written so far, to standard output and standard error alike.
+    std::string output() const;
+    // Nothing while it runs; 128 and up if a signal ended it.
+    std::optional<int> exit_code();
+
+    // Both give the exit code, or -1 if the end never comes.
+    int wait();
+    int terminate();
+
+private:
+    int output_;
+    pid_t id_;
+    std::optional<int> exit_code_;
+};
+
+}  // namespace draskel
