@@ -1,6 +1,9 @@
 #include "game.hpp"
 
+#include <stdexcept>
+
 #include "art/fonts.hpp"
+#include "engine/recording.hpp"
 #include "rooms/room_library.hpp"
 
 namespace draskel {
@@ -66,6 +69,22 @@ void drop_into(World& world, Room room, Marker marker) {
     const Point spot = arrival(world, marker);
     p.x = p.roomstartx = spot.x;
     p.y = p.roomstarty = spot.y;
+}
+
+World start_of(const Recording& recording, const Content& content) {
+    World world(content, {}, recording.seed.value_or(1));
+    if (recording.room.empty()) return world;
+
+    const std::optional<Room> room = find_room(recording.room);
+    if (!room || !content.rooms->has(*room)) {
+        throw std::runtime_error("there is no room called " + recording.room);
+    }
+    const std::string& letter = recording.marker;
+    if (!letter.empty() && (letter.size() > 1 || letter < "A" || letter > "E")) {
+        throw std::runtime_error("there is no marker called " + letter);
+    }
+    drop_into(world, *room, letter.empty() ? Marker::none : static_cast<Marker>(letter[0] - 'A'));
+    return world;
 }
 
 }  // namespace draskel

@@ -9,11 +9,17 @@
 
 namespace draskel {
 
+struct Recording;
+
 // The game's kinds and codes, with the rooms in `data_folder`/rooms.
 Content load_game(const std::string& data_folder);
 
 // For tools and tests: takes a freshly started world straight into a room, as if player 1 had
 // walked in at that marker. Without one it takes the room's first, or failing that its middle.
 void drop_into(World& world, Room room, Marker marker = Marker::none);
+
+// The world that a recorded run starts from: a fresh one with no save, and with the run's seed and
+// room. Throws std::runtime_error if there is no such room or marker.
+World start_of(const Recording& recording, const Content& content);
 
 }  // namespace draskel

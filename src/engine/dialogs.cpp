@@ -22,6 +22,7 @@ constexpr Box ok_button{656, 342, 796, 390};
 constexpr Box cancel_button{500, 342, 640, 390};
 constexpr int field_padding = 10;
 constexpr int title_height = 220;
+constexpr int line_gap = 4;
 constexpr int blink_steps = 30;
 
 constexpr std::size_t longest_text = 1 << 20;
@@ -92,7 +93,7 @@ int centred_line(Sprite font, const Box& box) {
 }
 
 void draw_panel(Canvas& canvas, Sprite font, std::string_view title, int title_bottom) {
-    const int line_height = std::max(font.bounds().height(), 1);
+    const int line_height = font.bounds().height() + line_gap;
     const auto lines =
         wrap(font, printable(font, title), field.width(), title_height / line_height);
     int y = title_bottom - static_cast<int>(lines.size()) * line_height;

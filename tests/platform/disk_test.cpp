@@ -8,20 +8,20 @@
 #include <csignal>
 #include <filesystem>
 
+#include "platform/scratch_folder.hpp"
+
 namespace draskel {
 namespace {
 
 namespace fs = std::filesystem;
 
 struct DiskTest : testing::Test {
-    fs::path root = fs::temp_directory_path() / ("draskel-disk-" + std::to_string(getpid()));
-    fs::path folder = root / "share" / "draskel";
+    ScratchFolder root;
+    fs::path folder = root.path() / "share" / "draskel";
     FolderDisk disk{folder};
 
-    ~DiskTest() override {
-        fs::permissions(folder, fs::perms::owner_all);
-        fs::remove_all(root);
-    }
+    DiskTest() { chmod(root.path().c_str(), 0755); }
+    ~DiskTest() override { chmod(folder.c_str(), 0755); }
 
     int files() const { return std::distance(fs::directory_iterator(folder), {}); }
 

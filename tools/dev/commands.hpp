@@ -7,6 +7,7 @@
 namespace draskel::dev {
 
 void add_play(CLI::App& app);
+void add_replay(CLI::App& app);
 void add_sheet(CLI::App& app);
 
 }  // namespace draskel::dev

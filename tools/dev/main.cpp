@@ -10,6 +10,7 @@ int main(int argc, char** argv) {
     CLI::App app("Tools for working on Draskel.", "draskel-dev");
     app.require_subcommand(1);
     add_play(app);
+    add_replay(app);
     add_sheet(app);
 
     try {
