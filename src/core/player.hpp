@@ -19,7 +19,7 @@ inline constexpr Kind marker_kinds[] = {Kind::obj_doorA, Kind::obj_doorB, Kind::
 
 // A character's sprites by role, so that no rule needs to know who is playing.
 struct SpriteSlots {
-#define SLOT(name) Sprite name;
+#define SLOT(name, ...) Sprite name;
 #include "core/slots.def"
 #undef SLOT
 };
@@ -35,11 +35,13 @@ struct obj_player : Creature, Keys, SpriteSlots {
 
     bool is_first() const { return kind == Kind::obj_player1; }
     int number() const { return is_first() ? 1 : 2; }
+    bool is_draskel() const { return character == Character::draskel; }
 
     // Motion. The player faces and moves by `xscale`; `image_xscale` only mirrors its mask.
     int xscale = 1;
     Real yscale = 1;
-    int dir = 1;  // the facing of the step before
+    int dir = 1;    // the facing of the step before
+    int steer = 0;  // the direction held, as of the last step in which its state listened
     bool grinding = false;
     bool momemtum = false;  // keeps its air speed after a dash jump
     Real mach2;             // how far the run has built up: 35 out of a slide, 100 at top speed

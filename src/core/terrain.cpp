@@ -71,6 +71,17 @@ void move(const World& world, Body& body, Real top_fall_speed, Blocked blocked) 
     body.grounded = blocked(0, 1) || rests_on(world, body, Kind::obj_platform);
 }
 
+// Along one axis, whose unit step is (dx, dy): stops flush against an obj_null in the way.
+void stop_at_null(const World& world, Body& body, Real& position, Real& speed, int dx, int dy) {
+    const auto meets = [&](int by) { return world.meets(body, Kind::obj_null, by * dx, by * dy); };
+    if (!meets(floor(speed))) return;
+    position = floor(position);
+    for (int left = std::abs(floor(speed)); left > 0 && !meets(sign(speed)); --left) {
+        position += sign(speed);
+    }
+    speed = 0;
+}
+
 }  // namespace
 
 bool scr_solid(const World& world, const Instance& who, Real x, Real y) {
@@ -97,6 +108,13 @@ void scr_collide_player(const World& world, obj_player& p) {
          [&](int dx, int dy) { return scr_solid_player(world, p, p.x + dx, p.y + dy); });
     p.grinding = rests_on(world, p, Kind::obj_grindrail);
     p.grounded |= p.grinding;
+}
+
+void fly_freely(const World& world, Body& body) {
+    stop_at_null(world, body, body.x, body.hsp, 1, 0);
+    body.x += body.hsp;
+    stop_at_null(world, body, body.y, body.vsp, 0, 1);
+    body.y += floor(body.vsp);
 }
 
 int conveyor_push(const World& world, const Instance& who) {

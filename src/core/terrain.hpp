@@ -17,6 +17,9 @@ void scr_collide(const World& world, Body& body);
 // The same for a player, who may fall twice as fast; sets `grinding` too.
 void scr_collide_player(const World& world, obj_player& p);
 
+// Moves by hsp and the whole part of vsp, through everything but obj_null. Adds no gravity.
+void fly_freely(const World& world, Body& body);
+
 // What the conveyor under `who` adds to its speed: -5, 5 or, with none, 0.
 int conveyor_push(const World& world, const Instance& who);
 

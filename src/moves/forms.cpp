@@ -1,0 +1,40 @@
+#include "moves/forms.hpp"
+
+namespace draskel {
+
+void blow_up(obj_player& p) {
+    p.state = state_bombdras;
+    p.bombdrastimer = 0;
+    p.play(p.spr_bombdrasend);
+    p.hurted = true;
+    p.vsp = -4;
+}
+
+void explode_at(World& world, obj_player& p) {
+    blow_up(p);
+    world.spawn(Kind::obj_bombexplosion, p.x, p.y);
+}
+
+void set_alight(obj_player& p, Real vsp) {
+    p.state = state_fireass;
+    p.play(p.spr_fireass);
+    p.vsp = vsp;
+}
+
+void shed_pieces(World& world, const obj_player& p, Kind kind, int count, Sprite sprite) {
+    for (int frame = 0; frame < count; ++frame) {
+        Instance& piece = world.spawn(kind, p.x, p.y);
+        piece.frame = frame;
+        if (sprite) piece.sprite = sprite;
+    }
+}
+
+void knock_out_of_form(obj_player& p, int direction) {
+    p.state = state_bump;
+    p.hsp = 5 * direction;
+    p.vsp = -3;
+    p.frame = 0;
+    p.flash = true;
+}
+
+}  // namespace draskel
