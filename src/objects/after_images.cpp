@@ -1,0 +1,95 @@
+// Red and green copies of a player: the trail of a fast move, and the burst of a taunt attack.
+#include "core/world.hpp"
+
+namespace draskel {
+
+namespace {
+
+constexpr int blink_steps = 3;
+
+struct AfterImage : Attachment {
+    static constexpr Timer hide_timer{1};
+    static constexpr Timer show_timer{2};
+
+    void create(World& world) override {
+        blend = world.random.pick({colours::red, colours::green});
+        timers.start(hide_timer, blink_steps);
+    }
+};
+
+// Its maker gives it the player's picture. The whole trail blinks as one.
+struct obj_mach3effect : AfterImage {
+    static constexpr Kind own_kind = Kind::obj_mach3effect;
+    static constexpr Timer life_timer{0};
+
+    void create(World& world) override {
+        AfterImage::create(world);
+        timers.start(life_timer, 15);
+    }
+
+    void on_timer(World& world, Timer timer) override {
+        if (timer == life_timer) return world.remove(*this);
+        for (Instance& image : world.all(own_kind)) image.alpha = timer == hide_timer ? 0 : 1;
+        timers.start(show_timer, blink_steps);
+    }
+
+    void step(World& world) override {
+        const bool fast = player(world).in(
+            state_grabbed, state_tacklecharge, state_mach3, state_climbwall, state_hookshot,
+            state_mach2, state_handstandjump, state_machslide, state_slam, state_reserved35,
+            state_machfreefall, state_superslam, state_machroll, state_chainsaw, state_Sjump);
+        if (!fast) world.remove(*this);
+    }
+};
+
+struct obj_tauntafterimage : AfterImage {
+    static constexpr Kind own_kind = Kind::obj_tauntafterimage;
+
+    void create(World& world) override {
+        AfterImage::create(world);
+        const obj_player& p = world.player1();
+        sprite = p.sprite;
+        frame = p.frame;
+        image_xscale = p.xscale;
+    }
+
+    void on_timer(World&, Timer timer) override {
+        alpha = timer == hide_timer ? 0 : 1;
+        timers.start(timer == hide_timer ? show_timer : hide_timer, blink_steps);
+    }
+
+    void outside_view(World& world) override { world.remove(*this); }
+};
+
+struct obj_tauntaftereffectspawner : Instance {
+    static constexpr Kind own_kind = Kind::obj_tauntaftereffectspawner;
+    static constexpr Timer burst_timer{0};
+
+    void create(World&) override { timers.start(burst_timer, 2); }
+
+    void on_timer(World& world, Timer) override {
+        constexpr int speed = 20;
+        for (const int across : {-speed, 0, speed}) {
+            for (const int down : {-speed, 0, speed}) {
+                if (across == 0 && down == 0) continue;
+                Instance& image = world.spawn(Kind::obj_tauntafterimage, x, y);
+                image.hspeed = across;
+                image.vspeed = down;
+            }
+        }
+    }
+
+    void step(World& world) override {
+        if (!world.player1().in(state_backbreaker)) world.remove(*this);
+    }
+};
+
+}  // namespace
+
+void add_after_images(KindTable& kinds) {
+    kinds.add<obj_mach3effect>({.depth = -1});
+    kinds.add<obj_tauntafterimage>({.depth = -1});
+    kinds.add<obj_tauntaftereffectspawner>();
+}
+
+}  // namespace draskel

@@ -1,0 +1,98 @@
+#include "art/effects.hpp"
+
+#include "core/signals.hpp"
+#include "objects/particles.hpp"
+#include "support/playtest.hpp"
+
+namespace draskel {
+namespace {
+
+constexpr std::string_view cellar = R"(
+    ##########
+    #........#
+    #........#
+    #........#
+    #.A......#
+    ##########)";
+
+TEST(Particles, FallByWholePixelsUpToATopSpeed) {
+    Body piece;
+    piece.vsp = 0.5;
+    piece.grav = 0.4;
+    fly(piece);
+    EXPECT_EQ(piece.y, 0);
+
+    for (int step = 0; step < 100; ++step) fly(piece);
+    EXPECT_EQ(piece.vsp, 12.1);
+}
+
+TEST(Particles, ArmourFliesBackwardsPieceByPieceAndThroughTheWalls) {
+    Playtest game(cellar);
+    game.player().xscale = -1;
+    scatter_pieces(game.world, Kind::obj_knightdebris, 6, 100, 100);
+    int frame = 0;
+    for (const Body& piece : game.run(2).world.all<Body>(Kind::obj_knightdebris)) {
+        EXPECT_GE(piece.hsp, 4);
+        EXPECT_EQ(piece.frame, frame++);
+    }
+    EXPECT_EQ(frame, 6);
+    game.run_until([&] { return !game.world.exists(Kind::obj_parentparticle); }, 90);
+}
+
+// Players keep one of a sort at a time, so one that stayed would be the last they ever made.
+TEST(Effects, EveryOneGoesByItselfAroundAStandingPlayer) {
+    Playtest game(cellar);
+    std::vector<Kind> made;
+    for (std::size_t index = 0; index < game.world.kinds().size(); ++index) {
+        const KindInfo& info = game.world.kinds()[static_cast<Kind>(index)];
+        if (info.name.ends_with("effect") || info.name.find("cloud") != std::string_view::npos) {
+            made.push_back(game.world.spawn(info.lineage.front(), 100, 100).kind);
+        }
+    }
+    game.run(30);
+    for (const Kind kind : made) {
+        EXPECT_FALSE(game.world.exists(kind)) << game.world.kinds()[kind].name;
+    }
+}
+
+TEST(Effects, TheDefeatFlashLastsTwoHundredSteps) {
+    Playtest game(cellar);
+    game.world.spawn(Kind::obj_bossdefeatflash, 0, 0);
+    EXPECT_EQ(game.run_until([&] { return !game.world.exists(Kind::obj_bossdefeatflash); }), 200);
+}
+
+TEST(Ambience, DebrisRainsOnlyWhileTheEscapeRuns) {
+    Playtest game(cellar);
+    game.world.spawn(Kind::obj_panicdebris, 0, 0);
+    EXPECT_EQ(game.run(20).world.count(Kind::obj_debris), 0);
+
+    game.world.global.panic = true;
+    EXPECT_EQ(game.run_until([&] { return game.world.exists(Kind::obj_debris); }), 6);
+    game.world.global.panic = false;
+    EXPECT_EQ(game.run(90).world.count(Kind::obj_debris), 0);
+}
+
+TEST(Ambience, ADripSwellsFallsAndEndsOnTheFloor) {
+    Playtest game(cellar);
+    const Id drip = game.world.spawn(Kind::obj_drip, 200, 32).id;
+    EXPECT_EQ(game.run(20).world.find(drip)->y, 32);
+    Real lowest;
+    game.run_until([&] {
+        if (game.world.exists(drip)) lowest = game.world.find(drip)->y;
+        return !game.world.exists(drip);
+    });
+    EXPECT_EQ(lowest, 142);
+}
+
+TEST(Ambience, TheSkyFadesOutByDayAndBackByNight) {
+    Playtest game(cellar);
+    game.world.layers().push_back({.name = "Backgrounds_1"});
+    game.world.spawn(Kind::obj_daynight, 0, 0);
+    const std::pair<int, Real> course[] = {{100, 1}, {5, 0.5}, {195, 0}, {5, 0.5}, {95, 1}};
+    for (const auto& [steps, alpha] : course) {
+        EXPECT_EQ(game.run(steps).world.layer("Backgrounds_1")->alpha, alpha);
+    }
+}
+
+}  // namespace
+}  // namespace draskel
