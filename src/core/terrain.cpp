@@ -1,5 +1,8 @@
 #include "core/terrain.hpp"
 
+#include "art/terrain.hpp"
+#include "engine/canvas.hpp"
+
 namespace draskel {
 
 namespace {
@@ -82,6 +85,40 @@ void stop_at_null(const World& world, Body& body, Real& position, Real& speed, i
     speed = 0;
 }
 
+// Calls `draw(x, y)` for each of a stretched piece's cells that may be in sight.
+template <class Draw>
+void for_cells_in_sight(const Instance& piece, const Canvas& canvas, Draw draw) {
+    const Box box = piece.bbox();
+    const Box sight = canvas.view().grown(cell_size);
+    if (!box.overlaps(sight)) return;
+    for (int y = box.top; y < box.bottom; y += cell_size) {
+        for (int x = box.left; x < box.right; x += cell_size) {
+            if (sight.contains(x, y)) draw(x, y);
+        }
+    }
+}
+
+// Shows its picture in every cell, instead of stretching it.
+struct Repeated : Instance {
+    void draw(World&, Canvas& canvas) override {
+        for_cells_in_sight(*this, canvas,
+                           [&](int left, int top) { canvas.sprite(sprite, frame, left, top); });
+    }
+};
+
+// A pool may be made of several pieces, and has waves only where it meets the air.
+struct obj_water2 : Instance {
+    static constexpr Kind own_kind = Kind::obj_water2;
+
+    void draw(World& world, Canvas& canvas) override {
+        for_cells_in_sight(*this, canvas, [&](int left, int top) {
+            const Box above{left, top - 1, left + cell_size, top};
+            const bool deep = world.in_box(above, own_kind) || world.in_box(above, Kind::obj_solid);
+            canvas.sprite(deep ? spr_water2deep : sprite, frame, left, top);
+        });
+    }
+};
+
 }  // namespace
 
 bool scr_solid(const World& world, const Instance& who, Real x, Real y) {
@@ -132,10 +169,15 @@ void add_terrain(KindTable& kinds) {
     for (const Kind marker : marker_kinds) {
         kinds.add(marker, {.mask = cell, .visible = false, .fixed = true});
     }
-    kinds.add(Kind::obj_railh, {.parent = Kind::obj_solid, .mask = cell, .fixed = true});
-    kinds.add(Kind::obj_railh2, {.parent = Kind::obj_solid, .mask = cell, .fixed = true});
-    kinds.add(Kind::obj_grindrail, {.mask = cell, .fixed = true});
-    kinds.add(Kind::obj_water2, {.mask = cell, .fixed = true});
+    KindTraits shown{.mask = cell, .depth = 5, .fixed = true};
+    shown.sprite = spr_grindrail;
+    kinds.add(Kind::obj_grindrail, Repeated{}, shown);
+    shown.parent = Kind::obj_solid;
+    shown.sprite = spr_railh;
+    kinds.add(Kind::obj_railh, Repeated{}, shown);
+    shown.sprite = spr_railh2;
+    kinds.add(Kind::obj_railh2, Repeated{}, shown);
+    kinds.add<obj_water2>({.sprite = spr_water2, .mask = cell, .depth = -9, .fixed = true});
 }
 
 }  // namespace draskel

@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "core/kinds.hpp"
 #include "rooms/table_reader.hpp"
 
 namespace draskel {
@@ -70,9 +71,33 @@ Place read_place(const toml::node& node) {
     return place;
 }
 
+// An unseen solid just outside the room, for a side that is to show open sky.
+Place read_fence(const toml::node& node, const Grid<char>& map) {
+    constexpr int thickness = 2;
+    const Box all = Box{0, 0, map.columns(), map.rows()}.grown(thickness);
+    const std::map<std::string, Box> sides{
+        {"left", {all.left, all.top, 0, all.bottom}},
+        {"right", {map.columns(), all.top, all.right, all.bottom}},
+        {"top", {all.left, all.top, all.right, 0}},
+    };
+    const auto side = sides.find(node.value_or(std::string()));
+    if (side == sides.end()) source_of(node).refuse("a fence is at the left, right or top");
+    return {.thing = {.source = source_of(node), .kind = Kind::obj_solid}, .cells = side->second};
+}
+
+void read_look(TableReader& file, const std::vector<Theme>& themes, Blueprint& blueprint) {
+    if (const auto name = file.text("theme")) {
+        const auto theme = std::ranges::find(themes, *name, &Theme::name);
+        if (theme == themes.end()) file.refuse("theme", "there is no theme \"" + *name + "\"");
+        blueprint.theme = &*theme;
+    }
+    const std::optional<Real> row = file.number("horizon");
+    blueprint.horizon = row ? round(*row * cell_size) : blueprint.height - 3 * cell_size;
+}
+
 }  // namespace
 
-Blueprint read_blueprint(TableReader& file, Legend legend) {
+Blueprint read_blueprint(TableReader& file, Legend legend, const std::vector<Theme>& themes) {
     Blueprint blueprint{.legend = std::move(legend)};
     read_legend(file, blueprint.legend);
     if (const toml::node* map = file.take("map")) read_map(*map, blueprint);
@@ -84,6 +109,10 @@ Blueprint read_blueprint(TableReader& file, Legend legend) {
     for (const toml::node* place : file.list("place")) {
         blueprint.places.push_back(read_place(*place));
     }
+    for (const toml::node* side : file.list("fence")) {
+        blueprint.places.push_back(read_fence(*side, blueprint.map));
+    }
+    read_look(file, themes, blueprint);
     return blueprint;
 }
 

@@ -6,6 +6,7 @@
 
 #include "rooms/grid.hpp"
 #include "rooms/legend.hpp"
+#include "rooms/theme.hpp"
 
 namespace draskel {
 
@@ -22,12 +23,14 @@ struct Blueprint {
     Legend legend;
     std::vector<Place> places;
     int width = screen_width, height = screen_height;
+    const Theme* theme = nullptr;
+    int horizon = 0;  // the y of the floor from which the backgrounds are seen as drawn
 
     const Sign& sign_at(int column, int row) const { return legend.at(map.nearest(column, row)); }
     SourceLine source_of_row(int row) const { return {map_source.file, map_source.line + row}; }
 };
 
 // `legend` holds the signs that the room knows without naming them itself.
-Blueprint read_blueprint(TableReader& file, Legend legend);
+Blueprint read_blueprint(TableReader& file, Legend legend, const std::vector<Theme>& themes);
 
 }  // namespace draskel

@@ -29,6 +29,9 @@ public:
                                              : pose_in(place.cells, thing);
             add(thing, pose, thing.source.line);
         }
+        if (blueprint_.theme && !blueprint_.theme->backdrops.empty()) {
+            placements_.push_back({.kind = Kind::obj_parrallax, .line = 1});
+        }
         return std::move(placements_);
     }
 
@@ -51,8 +54,18 @@ private:
         // A faulty field is mended in the legend; anything else, in the map.
         const bool own_fields =
             !thing.fields.empty() && thing.source.file == blueprint_.map_source.file;
-        add(thing, pose_in(cells, thing),
+        add(dressed(thing, cells), pose_in(cells, thing),
             own_fields ? thing.source.line : blueprint_.source_of_row(row).line);
+    }
+
+    // The thing with its end piece's sprite, if it is the first or last of several in a row.
+    Thing dressed(Thing thing, const Box& cells) const {
+        const bool first = map_.nearest(cells.left - 1, cells.top) != sign_;
+        const bool last = map_.nearest(cells.right, cells.top) != sign_;
+        if (!thing.ends.empty() && first != last) {
+            thing.fields.push_back({"sprite", first ? thing.ends.front() : thing.ends.back()});
+        }
+        return thing;
     }
 
     // The cells that make one instance together with `cell`, which are then used up.

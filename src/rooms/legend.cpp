@@ -48,6 +48,10 @@ void read_instance(TableReader& table, Thing& thing) {
         }
         thing.marker = kind_named("obj_door" + *letter, thing.source);
     }
+    for (const toml::node* end : table.list("ends")) {
+        thing.ends.push_back(end->value_or(std::string()));
+    }
+    if (!thing.ends.empty() && thing.ends.size() != 2) table.refuse("ends", "a row has two ends");
     for (const auto& [name, node] : table.untaken()) {
         thing.fields.push_back(read_field(name, *node));
     }

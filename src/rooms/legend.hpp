@@ -37,7 +37,8 @@ struct Thing {
 
     std::optional<Kind> kind;
     std::vector<Field> fields;
-    std::optional<Kind> marker;  // the arrival marker that a passage brings along
+    std::vector<std::string> ends;  // sprites for the first and last of a row of them
+    std::optional<Kind> marker;     // the arrival marker that a passage brings along
 
     std::string prop;  // a sprite's name, whole or as the theme shortens it
     std::string name;

@@ -16,6 +16,7 @@ namespace fs = std::filesystem;
 struct RoomLibrary::Conventions {
     Legend legend;
     KindShapes shapes;
+    std::vector<Theme> themes;
 
     static Conventions load(const fs::path& folder, const KindTable& kinds) {
         const toml::table document = load_toml(folder / "legend.toml");
@@ -23,15 +24,22 @@ struct RoomLibrary::Conventions {
         Conventions conventions{{}, KindShapes(kinds, read_fits(file))};
         read_legend(file, conventions.legend);
         file.refuse_untaken();
+        for (const fs::path& theme : fs::directory_iterator(folder / "themes")) {
+            conventions.themes.push_back(load_theme(theme.stem(), theme));
+        }
         return conventions;
     }
 
     RoomPlan make_plan(const toml::table& document, const std::string& name) const {
         TableReader file(document);
-        const Blueprint blueprint = read_blueprint(file, legend);
+        const Blueprint blueprint = read_blueprint(file, legend, themes);
         file.refuse_untaken();
-        return {name, blueprint.width, blueprint.height, lay_out(blueprint, shapes),
-                paint_scenery(blueprint)};
+        return {name,
+                blueprint.width,
+                blueprint.height,
+                lay_out(blueprint, shapes),
+                paint_scenery(blueprint),
+                blueprint.map_source.line};
     }
 };
 

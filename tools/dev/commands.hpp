@@ -6,6 +6,8 @@
 
 namespace draskel::dev {
 
+void add_picture(CLI::App& app);
+void add_rooms(CLI::App& app);
 void add_play(CLI::App& app);
 void add_replay(CLI::App& app);
 void add_sheet(CLI::App& app);

@@ -9,6 +9,8 @@ int main(int argc, char** argv) {
 
     CLI::App app("Tools for working on Draskel.", "draskel-dev");
     app.require_subcommand(1);
+    add_rooms(app);
+    add_picture(app);
     add_play(app);
     add_replay(app);
     add_sheet(app);

@@ -1,5 +1,4 @@
 // `sheet`: a contact sheet of sprites, drawn by the game's own renderer.
-#include <cairo.h>
 #include <fmt/format.h>
 #include <fnmatch.h>
 
@@ -8,6 +7,7 @@
 #include <stdexcept>
 
 #include "dev/commands.hpp"
+#include "dev/labels.hpp"
 #include "platform/folders.hpp"
 #include "platform/offscreen.hpp"
 
@@ -18,7 +18,6 @@ constexpr Colour cream = Colour::hex(0xfff3dc);
 constexpr Colour canvas_colour = Colour::hex(0xf3e4c6);
 constexpr Colour floor_colour = Colour::hex(0xc9b28a);
 constexpr Colour origin_colour = Colour::hex(0xe8483b);
-constexpr Colour ink = Colour::hex(0x2a1b33);
 
 constexpr int margin = 12, gap = 4, label_height = 20, letter_width = 8;
 
@@ -35,11 +34,6 @@ struct Cell {
     Sprite sprite;
     int frame;
     int x, y;  // of the origin
-};
-
-struct Label {
-    std::string text;
-    int x, y;  // of the start of its baseline
 };
 
 struct Layout {
@@ -120,22 +114,6 @@ void draw_cell(std::vector<DrawCommand>& out, const Cell& cell, const Options& o
     // The origin is marked on the cell's edges, to keep it off the art.
     fill({0, box.bottom - 1, 1, box.bottom + 3}, origin_colour);
     fill({box.left - 2, 0, box.left + 2, 1}, origin_colour);
-}
-
-void write_labels(Image& image, const std::vector<Label>& labels) {
-    const Owned<cairo_surface_t, cairo_surface_destroy> surface(cairo_image_surface_create_for_data(
-        reinterpret_cast<unsigned char*>(image.pixels.data()), CAIRO_FORMAT_ARGB32, image.width,
-        image.height, image.width * int(sizeof(Pixel))));
-    const Owned<cairo_t, cairo_destroy> pen(cairo_create(surface.get()));
-    cairo_select_font_face(pen.get(), "League Spartan", CAIRO_FONT_SLANT_NORMAL,
-                           CAIRO_FONT_WEIGHT_BOLD);
-    cairo_set_font_size(pen.get(), 15);
-    cairo_set_source_rgb(pen.get(), ink.red / 255.0, ink.green / 255.0, ink.blue / 255.0);
-    for (const Label& label : labels) {
-        cairo_move_to(pen.get(), label.x, label.y);
-        cairo_show_text(pen.get(), label.text.c_str());
-    }
-    cairo_surface_flush(surface.get());
 }
 
 void draw_sheet(const Options& options) {

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/geometry.hpp"
+#include "engine/names.hpp"
+
+namespace draskel {
+
+// Puts the background layers where they belong for that view.
+void scroll_backgrounds(World& world, const Box& view);
+
+// Has the room's backgrounds drawn through the heat shimmer until the room is left.
+void scr_panicbg_init(World& world);
+
+}  // namespace draskel

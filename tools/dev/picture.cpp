@@ -1,0 +1,176 @@
+// `picture`: whole rooms, put together from the screens that a player would see.
+#include <fnmatch.h>
+
+#include <algorithm>
+#include <memory>
+#include <stdexcept>
+
+#include "art/fonts.hpp"
+#include "dev/commands.hpp"
+#include "dev/labels.hpp"
+#include "engine/canvas.hpp"
+#include "game.hpp"
+#include "hud/backgrounds.hpp"
+#include "platform/folders.hpp"
+#include "platform/offscreen.hpp"
+
+namespace draskel::dev {
+namespace {
+
+struct Options {
+    std::string pattern;
+    std::string file;
+    std::string folder = data_folder();
+    double scale = 1;
+    int width = 2000;
+    bool escape = false, masks = false, grid = false;
+};
+
+void draw_masks(const World& world, Canvas& canvas) {
+    for (std::size_t index = 0; index < world.kinds().size(); ++index) {
+        const Kind kind = static_cast<Kind>(index);
+        const Colour colour = world.kinds()[kind].fixed ? colours::green : colours::red;
+        for (const Instance& instance : world.all(kind)) {
+            const Box box = instance.bbox();
+            if (instance.kind != kind || box.empty()) continue;
+            canvas.rectangle(box, colour, 0.15);
+            canvas.rectangle({box.left, box.top, box.right, box.top + 1}, colour);
+            canvas.rectangle({box.left, box.bottom - 1, box.right, box.bottom}, colour);
+            canvas.rectangle({box.left, box.top, box.left + 1, box.bottom}, colour);
+            canvas.rectangle({box.right - 1, box.top, box.right, box.bottom}, colour);
+        }
+    }
+}
+
+// Every fifth line is stronger, and numbered at the room's edge.
+void draw_grid(const World& world, Canvas& canvas) {
+    const int width = world.room_width(), height = world.room_height();
+    for (int cell = 0; cell * cell_size < std::max(width, height); ++cell) {
+        const int at = cell * cell_size;
+        const Real alpha = cell % 5 == 0 ? 0.5 : 0.15;
+        canvas.rectangle({at, 0, at + 1, height}, colours::white, alpha);
+        canvas.rectangle({0, at, width, at + 1}, colours::white, alpha);
+        if (cell % 5 != 0) continue;
+        canvas.text(font_plain, std::to_string(cell), at + 3, 3);
+        canvas.text(font_plain, std::to_string(cell), 3, at + 3);
+    }
+}
+
+DrawList screen_at(World& world, int left, int top, const Options& options) {
+    world.move_view(left, top);
+    scroll_backgrounds(world, world.view());
+    DrawList list;
+    world.draw_room(world.view(), list);
+    Canvas canvas(list.world, list.presentation, world.view());
+    if (options.masks) draw_masks(world, canvas);
+    if (options.grid) draw_grid(world, canvas);
+    return list;
+}
+
+// Screens are counted from the bottom left, and none looks past the room's edge. Backgrounds
+// shift with the view, so they don't join up from one screen to the next.
+Image draw_room(Offscreen& offscreen, const Content& content, Room room, const Options& options) {
+    World world(content);
+    world.settle();
+    world.global.panic = options.escape;
+    drop_into(world, room);
+
+    Image image(world.room_width(), world.room_height());
+    const int last_left = std::max(0, image.width - screen_width);
+    for (int row = (image.height - 1) / screen_height; row >= 0; --row) {
+        const int top = std::max(0, image.height - (row + 1) * screen_height);
+        for (int column = (image.width - 1) / screen_width; column >= 0; --column) {
+            const int left = std::min(column * screen_width, last_left);
+            image.paste(offscreen.render_world(screen_at(world, left, top, options)), left, top);
+        }
+    }
+    return image;
+}
+
+Pixel average(const Image& image, const Box& area) {
+    int red = 0, green = 0, blue = 0;
+    for (int y = area.top; y < area.bottom; ++y) {
+        for (int x = area.left; x < area.right; ++x) {
+            red += image.at(x, y).red;
+            green += image.at(x, y).green;
+            blue += image.at(x, y).blue;
+        }
+    }
+    const int count = area.width() * area.height();
+    return Pixel::opaque(Colour::hex(red / count << 16 | green / count << 8 | blue / count));
+}
+
+Image shrunk(const Image& image, double scale) {
+    Image small(ceil(Real(image.width * scale)), ceil(Real(image.height * scale)));
+    for (int y = 0; y < small.height; ++y) {
+        for (int x = 0; x < small.width; ++x) {
+            small.at(x, y) =
+                average(image, {x * image.width / small.width, y * image.height / small.height,
+                                (x + 1) * image.width / small.width,
+                                (y + 1) * image.height / small.height});
+        }
+    }
+    return small;
+}
+
+// In rows, each under its name.
+Image side_by_side(const std::vector<Room>& rooms, const std::vector<Image>& images, int wrap) {
+    constexpr int margin = 8, label_height = 18;
+    std::vector<Label> labels;
+    int x = margin, y = label_height, width = 0, height = 0;
+    for (std::size_t index = 0; index < rooms.size(); ++index) {
+        if (x > margin && x + images[index].width > wrap) {
+            x = margin;
+            y = height + label_height;
+        }
+        labels.push_back({std::string(room_name(rooms[index])), x, y});
+        x += images[index].width + margin;
+        width = std::max(width, x);
+        height = std::max(height, y + images[index].height + margin);
+    }
+    Image sheet(width, height, Pixel::opaque(Colour::hex(0xfff3dc)));
+    for (std::size_t index = 0; index < rooms.size(); ++index) {
+        sheet.paste(images[index], labels[index].x, labels[index].y + margin / 2);
+    }
+    write_labels(sheet, labels);
+    return sheet;
+}
+
+void draw_picture(const Options& options) {
+    const Content content = load_game(options.folder);
+    std::vector<Room> rooms;
+    std::ranges::copy_if(all_rooms(), std::back_inserter(rooms), [&](Room room) {
+        const std::string name(room_name(room));
+        return content.rooms->has(room) &&
+               fnmatch(options.pattern.c_str(), name.c_str(), FNM_EXTMATCH) == 0;
+    });
+    if (rooms.empty()) throw std::runtime_error("no room file matches " + options.pattern);
+
+    Offscreen offscreen(data_folder());
+    std::vector<Image> images;
+    for (const Room room : rooms) {
+        images.push_back(shrunk(draw_room(offscreen, content, room, options), options.scale));
+    }
+    save_png(rooms.size() == 1 ? images.front() : side_by_side(rooms, images, options.width),
+             options.file);
+}
+
+}  // namespace
+
+void add_picture(CLI::App& app) {
+    const auto options = std::make_shared<Options>();
+    CLI::App& command = *app.add_subcommand("picture", "Draw a whole room, or several");
+    command.add_option("ROOM", options->pattern, "A name, or a glob such as 'entrance_*'")
+        ->required();
+    command.add_option("FILE", options->file, "The PNG to write")->required();
+    command.add_option("--from", options->folder, "A folder that holds rooms/, such as assets");
+    command.add_option("--scale", options->scale, "Shrink it")->check(CLI::Range(0.05, 1.0));
+    command.add_option("--width", options->width, "Pixels at which rows of rooms wrap")
+        ->capture_default_str();
+    command.add_flag("--escape", options->escape, "As it is during the escape");
+    command.add_flag("--masks", options->masks, "Outline the collision masks");
+    command.add_flag("--grid", options->grid, "Show the cells, with their numbers");
+    command.callback([options] { draw_picture(*options); });
+}
+
+}  // namespace draskel::dev
