@@ -69,10 +69,10 @@ Window::Window(const Video& video, const Display& display) : display_(display) {
 
 void Window::follow(const Display& display) {
     if (display == display_) return;
-    const bool resized = display.size != display_.size;
     display_ = display;
     SDL_SetWindowFullscreen(window_.get(), fullscreen_flag(display));
-    if (!resized) return;
+    // A size given in full screen would be lost: the desktop restores the one that it remembers.
+    if (display.fullscreen) return;
     const int centred = SDL_WINDOWPOS_CENTERED_DISPLAY(SDL_GetWindowDisplayIndex(window_.get()));
     SDL_SetWindowSize(window_.get(), display.size.width, display.size.height);
     SDL_SetWindowPosition(window_.get(), centred, centred);

@@ -1,6 +1,9 @@
 // The game as a player starts it.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
+#include "art/touch.hpp"
 #include "platform/folders.hpp"
 #include "platform/waiting.hpp"
 #include "window/desktop.hpp"
@@ -11,6 +14,58 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path program() { return data_folder().parent_path() / "draskel"; }
+
+class RealGame : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(comes_true([&] {
+            return std::ranges::any_of(desktop.screenshot().pixels, [](Pixel pixel) {
+                return pixel.colour() != colours::black;
+            });
+        }));
+    }
+
+    void TearDown() override {
+        EXPECT_EQ(game.terminate(), 0);
+        EXPECT_EQ(game.output(), "");
+    }
+
+    bool comes_true(const auto& condition) {
+        return eventually([&] { return game.exit_code() || condition(); }) && !game.exit_code();
+    }
+    bool appears(Sprite sprite) {
+        return comes_true([&] { return desktop.shows(sprite); });
+    }
+    bool vanishes(Sprite sprite) {
+        return comes_true([&] { return !desktop.shows(sprite); });
+    }
+
+    // Holds a key, by its X name, until the sprite appears.
+    bool leads_to(const std::string& key, Sprite sprite) {
+        desktop.act({"keydown", key});
+        const bool shown = appears(sprite);
+        desktop.act({"keyup", key});
+        return shown;
+    }
+
+    // In GUI pixels.
+    void click(int x, int y) {
+        desktop.act({"mousemove", std::to_string(x + (Desktop::width - screen_width) / 2),
+                     std::to_string(y + (Desktop::height - screen_height) / 2), "click", "1"});
+    }
+
+    Desktop desktop;
+    // From some other folder, and with no sound card.
+    Process game{{"env", "--chdir=/", "SDL_AUDIODRIVER=none", program()}};
+};
+
+TEST_F(RealGame, AnswersTheMouseAndTheKeyboard) {
+    click(928, 88);
+    ASSERT_TRUE(appears(spr_button_load)) << "the layout editor did not open";
+    click(928, 354);
+    ASSERT_TRUE(vanishes(spr_button_load)) << "no prompt dimmed the screen";
+    EXPECT_TRUE(leads_to("Escape", spr_button_load));
+}
 
 void expect_refusal(const std::vector<std::string>& command, const std::string& complaint) {
     Process game(command);
@@ -25,7 +80,8 @@ TEST(RefusingToStart, WithoutItsData) {
 }
 
 TEST(RefusingToStart, WithoutADisplay) {
-    expect_refusal({"env", "--ignore-environment", "XDG_DATA_HOME=/nonexistent", program()},
+    expect_refusal({"env", "-uDISPLAY", "-uWAYLAND_DISPLAY", "-uXDG_RUNTIME_DIR",
+                    "-uSDL_VIDEODRIVER", program()},
                    "cannot open a display");
 }
 
