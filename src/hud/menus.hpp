@@ -1,0 +1,26 @@
+// What the menu screens have in common.
+#pragma once
+
+#include <string_view>
+
+#include "core/world.hpp"
+
+namespace draskel {
+
+// Screens that open over a room's picture lie at this depth.
+inline constexpr int menu_depth = -100;
+
+// What other screens need of obj_mainmenuselect.
+struct MainMenu : Instance {
+    bool selected = false;  // an entry is taken, and the menu ignores input
+};
+
+// Hands control back to the main menu, if the room has one.
+void wake_main_menu(World& world);
+
+// Blacks out the room's first screen.
+void draw_menu_backdrop(Canvas& canvas);
+// Centred on x, and dimmed unless it is `lit`.
+void draw_menu_text(Canvas& canvas, std::string_view text, Real x, Real y, bool lit = true);
+
+}  // namespace draskel
