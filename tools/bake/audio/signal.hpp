@@ -44,7 +44,7 @@ double peak(const Samples& samples);
 // weighted as the ear hears: deep bass counts for less and treble for more.
 double loudness(const Channels& sound, double seconds);
 
-// Brings that loudness to `target`, ducking any peak that would come near full scale.
+// Brings that loudness to `target`, ducking any peak that would crowd the game's mix.
 // Returns the loudness reached, which falls short for a sound that is all spike or silent.
 double level(Channels& sound, double seconds, double target);
 
