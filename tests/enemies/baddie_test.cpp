@@ -1,0 +1,115 @@
+#include "art/enemies.hpp"
+#include "enemies/arena.hpp"
+#include "game.hpp"
+#include "sounds.hpp"
+
+namespace draskel {
+namespace {
+
+TEST(Baddie, PacesBetweenWallsAndLedgesOverSlopes) {
+    Playtest game(R"(
+        #A...........#
+        ##...........#
+        #............#
+        #......e.....#
+        #.===####\...#
+        #....#########
+        ##############)",
+                  "legend.e = 'obj_cheeseslime'");
+    const Instance& slime = *game.world.first(Kind::obj_cheeseslime);
+    Real leftmost = slime.x, rightmost = slime.x;
+    for (int step = 0; step < 700; ++step) {
+        game.run(1);
+        leftmost = min(leftmost, slime.x);
+        rightmost = max(rightmost, slime.x);
+    }
+    EXPECT_EQ(leftmost, 2 * 32 - 1);  // it finishes the step in which it turns
+    EXPECT_EQ(rightmost, 13 * 32 - 15);
+}
+
+TEST(Baddie, SeesBirdsWhileDeeplyStunnedAndGetsUpWithAHop) {
+    Arena game;
+    obj_baddie& slime = game.enemy(Kind::obj_cheeseslime, 400);
+    slime.state = state_stun;
+    slime.stunned = 150;
+    EXPECT_TRUE(game.run(50).drawn(spr_enemybird));
+    EXPECT_FALSE(game.run(1).drawn(spr_enemybird));
+    EXPECT_GE(game.run_until([&] { return slime.in(state_walk); }), 100);
+    EXPECT_LT(slime.y, Arena::standing_y);
+}
+
+TEST(Baddie, BouncesOffAWallWhenStunnedAndDiesThereWhenThrown) {
+    for (const bool thrown : {false, true}) {
+        Arena game;
+        obj_baddie& slime = game.enemy(Kind::obj_cheeseslime, 1000);
+        slime.state = state_stun;
+        slime.stunned = 100;
+        slime.thrown = thrown;
+        slime.hsp = 10;
+        slime.vsp = -8;
+        game.run_until_there_is(Kind::obj_bulletimpact);
+        ASSERT_EQ(game.world.exists(Kind::obj_cheeseslime), !thrown);
+        if (!thrown) {
+            EXPECT_EQ(slime.hsp, -4);
+        }
+    }
+}
+
+TEST(Kill, PaysMoreAlongAComboToWhoeverIsCredited) {
+    Arena game;
+    const Globals& global = game.world.global;
+    for (const int total : {10, 30, 70, 150, 230}) {
+        game.world.remove(game.enemy(Kind::obj_cheeseslime, 300));
+        EXPECT_EQ(global.collect, total);
+    }
+    game.run(1);
+    EXPECT_TRUE(game.drawn(spr_cheeseslime_dead));
+    EXPECT_EQ(game.world.output().hit_pause_ms, 5 * 50);
+
+    obj_baddie& partners = game.enemy(Kind::obj_cheeseslime, 300);
+    partners.grabbedby = 2;
+    game.world.remove(partners);
+    EXPECT_EQ(global.collectN, 80);
+
+    game.world.global.timeattack = true;
+    game.world.remove(game.enemy(Kind::obj_cheeseslime, 300));
+    EXPECT_EQ(global.collect, 230);
+    EXPECT_EQ(global.combo, 7);
+    game.run_until_gone(Kind::obj_sausageman_dead);
+}
+
+TEST(Kill, LastsForTheRun) {
+    Playtest game(R"(
+        #A....^..e.#
+        ############)",
+                  "legend.e = 'obj_cheeseslime'");
+    game.run_until([&] { return game.heard(sfx_killenemy); });
+    drop_into(game.world, Room::rm_blank);
+    game.run(1);
+    EXPECT_FALSE(game.world.exists(Kind::obj_baddie));
+    EXPECT_FALSE(game.world.exists(Kind::obj_sausageman_dead));
+    EXPECT_EQ(game.world.global.collect, 10);
+}
+
+TEST(Spawner, ReplacesItsEnemyWhichIsWorthNothing) {
+    Arena game(
+        "place = [{kind = 'obj_baddiespawner', cell = [20, 12], content = 'obj_forknight'}]");
+    game.run_until_there_is(Kind::obj_forknight);
+    EXPECT_EQ(game.world.first<obj_baddie>()->state, state_stun);
+    game.run(250);
+    ASSERT_EQ(game.world.count(Kind::obj_forknight), 1);
+
+    game.world.remove_all(Kind::obj_forknight);
+    EXPECT_EQ(game.run_until_there_is(Kind::obj_forknight), 115);
+    EXPECT_EQ(game.world.global.combo + game.world.global.collect + game.heard(sfx_killenemy), 0);
+}
+
+TEST(Spawner, OnlyTossesUpABomb) {
+    Arena game(
+        "place = [{kind = 'obj_baddiespawner', cell = [20, 12], content = 'obj_pizzagoblinbomb'}]");
+    game.run_until_there_is(Kind::obj_pizzagoblinbomb);
+    EXPECT_LT(game.world.first(Kind::obj_pizzagoblinbomb)->as<Body>().vsp, -4);
+}
+
+}  // namespace
+}  // namespace draskel
