@@ -42,11 +42,6 @@ Content load_game(const std::string& data_folder) {
     add_record<obj_player>(kinds, Kind::obj_player1,
                            {.parent = Kind::obj_player, .mask = standing_mask});
     add_record<obj_player>(kinds, Kind::obj_player2, {.parent = Kind::obj_player});
-    add_record<obj_camera>(kinds, Kind::obj_camera);
-    add_record<obj_tv>(kinds, Kind::obj_tv);
-    add_record<obj_music>(kinds, Kind::obj_music);
-    add_record<obj_pause>(kinds, Kind::obj_pause);
-    add_record<obj_timeattack>(kinds, Kind::obj_timeattack);
     add_record<obj_pizzacoinindicator>(kinds, Kind::obj_pizzacoinindicator);
 
     content.rooms = std::make_shared<RoomLibrary>(data_folder + "/rooms", kinds);

@@ -25,16 +25,20 @@ struct obj_parrallax : Instance {
 void scr_panicbg_start(World&, Canvas& canvas) { canvas.begin_surface(panicbg_surface); }
 
 void scr_panicbg_end(World& world, Canvas& canvas) {
-    const Globals& global = world.global;
     canvas.end_surface();
     canvas.begin_shader({.shader = Shader::shd_panicbg,
-                         .panic = global.maxwave == 0 ? 0 : float(global.wave) / global.maxwave,
+                         .panic = static_cast<float>(escape_share(world).value()),
                          .time = static_cast<float>(world.milliseconds() / 1000)});
     canvas.surface(panicbg_surface);
     canvas.end_shader();
 }
 
 }  // namespace
+
+Real escape_share(const World& world) {
+    const Globals& global = world.global;
+    return global.maxwave == 0 ? 0 : clamp(Real(global.wave) / global.maxwave, 0, 1);
+}
 
 void scroll_backgrounds(World& world, const Box& view) {
     for (const auto& [name, drift] : background_layers) {

@@ -1,0 +1,42 @@
+// How the game changes rooms: a passage tells the players where they are going, and one black
+// fade takes them there.
+#pragma once
+
+#include "core/world.hpp"
+
+namespace draskel {
+
+// Whatever leads to another room.
+struct Passage : Touchable<> {
+    Room targetRoom{};
+    Marker targetDoor = Marker::A;
+
+    void configure(World&, FieldReader& fields) override;
+
+    // Takes the letter of the last marker, up to `last`, that it overlaps when moved down by `dy`.
+    void find_letter(const World& world, Marker last = Marker::E, Real dy = 0);
+    // Gives both players its room and letter.
+    void direct_players(World& world) const;
+};
+
+// Starts the fade to player 1's targetRoom, unless one is under way.
+void start_fade(World& world);
+bool fading(const World& world);
+
+// A boss in the room shuts the doors and gates.
+bool doors_shut(const World& world);
+
+// In co-op, puts the partner on the same spot.
+void bring_partner(World& world, const obj_player& p);
+
+// The cover that the game's three fades draw: it closes in eleven steps, and opens in as many.
+struct Fade : Instance {
+    Real fadealpha;
+    bool fadein = false;
+
+    bool closed() const { return fadealpha > 1; }
+    bool open_again() const { return fadein && fadealpha < 0; }
+    void advance() { fadealpha += fadein ? -0.1 : 0.1; }
+};
+
+}  // namespace draskel
