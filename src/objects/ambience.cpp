@@ -2,6 +2,7 @@
 #include <string>
 
 #include "art/effects.hpp"
+#include "core/background_layers.hpp"
 #include "core/world.hpp"
 
 namespace draskel {
@@ -38,9 +39,10 @@ struct obj_drip : Instance {
 
 // A picture's escape version is the sprite of the same name with "_escape" after it.
 void show_escape_backgrounds(World& world) {
-    for (Layer& layer : world.layers()) {
-        if (!layer.name.starts_with("Backgrounds_")) continue;
-        for (Picture& picture : layer.pictures) {
+    for (const BackgroundLayer& background : background_layers) {
+        Layer* layer = world.layer(background.name);
+        if (!layer) continue;
+        for (Picture& picture : layer->pictures) {
             const Sprite twin = find_sprite(std::string(picture.sprite.name()) + "_escape");
             if (twin) picture.sprite = twin;
         }

@@ -83,12 +83,6 @@ struct obj_washingmachine : Body {
     void outside_view(World& world) override { world.remove(*this); }
 };
 
-Instance& spawn_showing(World& world, Kind kind, Real x, Real y, Sprite sprite) {
-    Instance& piece = world.spawn(kind, x, y);
-    if (sprite) piece.sprite = sprite;
-    return piece;
-}
-
 }  // namespace
 
 void fly(Body& body, Real top_fall_speed) {
@@ -102,14 +96,11 @@ void obj_parentparticle::step(World&) {
     fly(*this);
 }
 
-void scatter_pieces(World& world, Kind kind, int count, Real x, Real y, Sprite sprite) {
-    for (int piece = 0; piece < count; ++piece) {
-        spawn_showing(world, kind, x, y, sprite).frame = piece;
-    }
-}
-
 void scatter_debris(World& world, Kind kind, int count, Real x, Real y, Sprite sprite) {
-    for (int piece = 0; piece < count; ++piece) spawn_showing(world, kind, x, y, sprite);
+    for (int made = 0; made < count; ++made) {
+        Instance& piece = world.spawn(kind, x, y);
+        if (sprite) piece.sprite = sprite;
+    }
 }
 
 void add_particles(KindTable& kinds) {

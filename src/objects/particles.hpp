@@ -14,9 +14,6 @@ struct obj_parentparticle : Body {
     void outside_room(World& world) override { world.remove(*this); }
 };
 
-// Throws one piece for each of the first `count` frames: a suit of armour, a cardboard box.
-void scatter_pieces(World& world, Kind kind, int count, Real x, Real y, Sprite sprite = {});
-
 // Throws fragments that all show `sprite`, or with none their kind's own.
 void scatter_debris(World& world, Kind kind, int count, Real x, Real y, Sprite sprite = {});
 

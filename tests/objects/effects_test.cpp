@@ -1,6 +1,4 @@
-#include "art/effects.hpp"
-
-#include "core/signals.hpp"
+#include "moves/forms.hpp"
 #include "objects/particles.hpp"
 #include "support/playtest.hpp"
 
@@ -29,7 +27,7 @@ TEST(Particles, FallByWholePixelsUpToATopSpeed) {
 TEST(Particles, ArmourFliesBackwardsPieceByPieceAndThroughTheWalls) {
     Playtest game(cellar);
     game.player().xscale = -1;
-    scatter_pieces(game.world, Kind::obj_knightdebris, 6, 100, 100);
+    shed_armour(game.world, game.player());
     int frame = 0;
     for (const Body& piece : game.run(2).world.all<Body>(Kind::obj_knightdebris)) {
         EXPECT_GE(piece.hsp, 4);
