@@ -1,5 +1,6 @@
 #include "game.hpp"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "art/fonts.hpp"
@@ -21,16 +22,6 @@ void add_record(KindTable& kinds, Kind kind, KindTraits traits = {}) {
     if (!kinds[kind].defined) kinds.add(kind, Record{}, traits);
 }
 
-Point arrival(const World& world, Marker marker) {
-    for (int letter = 0; letter < std::ssize(marker_kinds); ++letter) {
-        const Instance* found = world.first(marker_kinds[letter]);
-        if (found && (marker == Marker::none || marker == static_cast<Marker>(letter))) {
-            return {found->x + 16, found->y - 14};
-        }
-    }
-    return {world.room_width() / 2, world.room_height() / 2};
-}
-
 }  // namespace
 
 Content load_game(const std::string& data_folder) {
@@ -39,9 +30,6 @@ Content load_game(const std::string& data_folder) {
 #define FAMILY(name) add_##name(kinds);
 #include "families.def"
 #undef FAMILY
-    add_record<obj_player>(kinds, Kind::obj_player1,
-                           {.parent = Kind::obj_player, .mask = standing_mask});
-    add_record<obj_player>(kinds, Kind::obj_player2, {.parent = Kind::obj_player});
     add_record<obj_pizzacoinindicator>(kinds, Kind::obj_pizzacoinindicator);
 
     content.rooms = std::make_shared<RoomLibrary>(data_folder + "/rooms", kinds);
@@ -57,13 +45,14 @@ void drop_into(World& world, Room room, Marker marker) {
     p.movespeed = 0;
     p.sprite = p.spr_idle;
     p.targetRoom = room;
-    p.targetDoor = Marker::none;
+    p.targetDoor = marker == Marker::none ? Marker::A : marker;
     world.go_to(room);
     world.settle();
 
-    const Point spot = arrival(world, marker);
-    p.x = p.roomstartx = spot.x;
-    p.y = p.roomstarty = spot.y;
+    if (std::ranges::none_of(marker_kinds, [&](Kind kind) { return world.exists(kind); })) {
+        p.x = p.roomstartx = world.room_width() / 2;
+        p.y = p.roomstarty = world.room_height() / 2;
+    }
 }
 
 World start_of(const Recording& recording, const Content& content) {

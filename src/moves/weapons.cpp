@@ -1,8 +1,10 @@
 #include "moves/weapons.hpp"
 
+#include "art/effects.hpp"
 #include "art/moves.hpp"
 #include "core/signals.hpp"
 #include "core/terrain.hpp"
+#include "moves/block_breaking.hpp"
 #include "sounds.hpp"
 
 namespace draskel {
@@ -33,19 +35,14 @@ struct obj_shotgunbullet : Instance {
         y -= spdh;
     }
 
-    void contacts(World& world) override {
-        for (Instance* block : world.all_meeting(*this, Kind::obj_destructibles)) {
-            world.remove(*block);
-        }
-    }
-
+    void contacts(World& world) override { break_blocks_touched(world, *this); }
     void outside_room(World& world) override { world.remove(*this); }
 
     void destroy(World& world) override {
         const Real centre = shows(spr_shotgunbullet_down) ? x - 32 * image_xscale : x;
         for (int puff = 0; puff < 6; ++puff) {
             const Point off{world.random.real(-25, 25), world.random.real(-25, 25)};
-            world.spawn(Kind::obj_balloonpop, centre + off.x, y + off.y);
+            world.spawn(Kind::obj_balloonpop, centre + off.x, y + off.y).sprite = spr_shotgunimpact;
         }
     }
 };

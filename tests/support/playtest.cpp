@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "game.hpp"
+#include "player/characters.hpp"
 #include "rooms/room_library.hpp"
 
 namespace draskel {
@@ -55,6 +56,8 @@ Playtest::Playtest(const std::vector<TestRoom>& rooms, Storage storage)
 
 Playtest& Playtest::play_as(Character character) {
     player().character = character;
+    scr_characterspr(player());
+    player().sprite = player().spr_idle;
     return *this;
 }
 
