@@ -1,0 +1,45 @@
+#include "art/character_select.hpp"
+
+#include "art/cast.hpp"
+#include "sounds.hpp"
+#include "support/playtest.hpp"
+
+namespace draskel {
+namespace {
+
+using namespace pad;
+
+struct CharacterSelect : testing::Test {
+    Playtest game;
+
+    CharacterSelect() {
+        game.world.go_to(Room::characterselect);
+        game.run(2);
+    }
+};
+
+TEST_F(CharacterSelect, TakingGlonkSwapsTheCastAndLeavesForTheHub) {
+    game.tap(left).tap(right).run(1).tap(right).tap(jump);
+    EXPECT_EQ(game.heard(sfx_softland), 1);
+    EXPECT_EQ(game.player().spr_idle, spr_playerN_idle);
+    EXPECT_EQ(game.world.player2().character, Character::draskel);
+
+    game.tap(left).tap(jump).run(97);
+    EXPECT_EQ(game.player().character, Character::glonk);
+    EXPECT_TRUE(game.drawn(spr_player1cursorselected));
+    EXPECT_TRUE(game.drawn(spr_draskelselect));
+    EXPECT_TRUE(game.world.first(Kind::obj_glonkselect)->on_last_frame());
+    EXPECT_FALSE(game.world.exists(Kind::obj_fadeout));
+
+    game.run(1);
+    EXPECT_TRUE(game.world.exists(Kind::obj_fadeout));
+    EXPECT_EQ(game.player().targetRoom, Room::hub_room1);
+}
+
+TEST_F(CharacterSelect, PlayerTwoSteersTheOppositeWay) {
+    game.tap('A').tap(jump);
+    EXPECT_EQ(game.player().character, Character::glonk);
+}
+
+}  // namespace
+}  // namespace draskel

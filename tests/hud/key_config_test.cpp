@@ -1,0 +1,66 @@
+#include "sounds.hpp"
+#include "support/playtest.hpp"
+
+namespace draskel {
+namespace {
+
+using namespace pad;
+
+struct KeyConfig : testing::Test {
+    Playtest game;
+
+    KeyConfig() { game.world.spawn(Kind::obj_keyconfig, 0, 0); }
+
+    void press(std::initializer_list<int> codes) {
+        for (const int code : codes) game.tap(code).run(1);
+    }
+};
+
+TEST_F(KeyConfig, ANewKeyActsAtOnceAndAfterARestart) {
+    press({jump});
+    EXPECT_TRUE(game.reads("UP PRESS KEY DOWN DOWN"));
+    press({'I'});
+    EXPECT_TRUE(game.reads("UP I DOWN DOWN"));
+    EXPECT_FALSE(game.world.save().has_section("ControlsKeys"));
+
+    press({'I', key::enter});
+    EXPECT_FALSE(game.world.exists(Kind::obj_keyconfig));
+    EXPECT_EQ(game.heard(sfx_enemyprojectile), 1);
+    EXPECT_EQ(game.world.save().number("ControlsKeys2", "start", 0), 'P');
+    EXPECT_EQ(game.world.save().number("ControlsKeys", "shoot", 0), 0);
+
+    Playtest restarted(game.world.storage);
+    EXPECT_FALSE(restarted.tap(up).player().key_up);
+    EXPECT_TRUE(restarted.tap('I').player().key_up);
+}
+
+TEST_F(KeyConfig, AWaitingRowTakesAnyKeyButEnter) {
+    press({down, key::enter, key::enter});
+    game.input.gamepads[0].buttons[0] = {.held = true, .pressed = true};
+    EXPECT_TRUE(game.run(1).reads("DOWN PRESS KEY"));
+
+    const std::pair<int, std::string> names[] = {
+        {up, "UP"}, {key::space, "SPACE"}, {105, "NUMPAD 9"}, {123, "F12"},
+        {'7', "7"}, {186, "KEY 186"},
+    };
+    for (const auto& [code, name] : names) {
+        press({code});
+        EXPECT_TRUE(game.reads("DOWN " + name + " RIGHT")) << name;
+        press({key::enter});
+    }
+}
+
+TEST_F(KeyConfig, TheCursorStopsAtBothEndsAndBackShowsTheOptionsAgain) {
+    for (int i = 0; i < 12; ++i) press({down});
+    EXPECT_EQ(game.heard(sfx_softland), 8);
+    for (int i = 0; i < 12; ++i) press({up});
+    EXPECT_EQ(game.heard(sfx_softland), 17);
+
+    Instance& options = game.world.spawn(Kind::obj_option, 0, 0);
+    options.visible = false;
+    press({jump});
+    EXPECT_TRUE(options.visible);
+}
+
+}  // namespace
+}  // namespace draskel
