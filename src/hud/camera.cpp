@@ -5,6 +5,7 @@
 #include "hud/overlay.hpp"
 #include "levels/escape.hpp"
 #include "music.hpp"
+#include "objects/collectibles.hpp"
 
 namespace draskel {
 
@@ -143,7 +144,8 @@ struct Camera : obj_camera {
             int& score = global.score_of(p.number());
             if (score <= 0) continue;
             score -= time_penalty;
-            world.spawn(Kind::obj_pizzaloss, p.x, p.y);
+            Instance& piece = world.spawn(Kind::obj_pizzaloss, p.x, p.y);
+            if (p.is_first()) piece.sprite = world.random.pick(drain_pieces);
         }
         if (global.vexochallenge && global.collect == 0) lose_challenge(world);
         if (global.miniboss) eject_players(world);

@@ -5,6 +5,7 @@
 #include "core/signals.hpp"
 #include "levels/escape.hpp"
 #include "levels/passages.hpp"
+#include "player/characters.hpp"
 #include "player/run_reset.hpp"
 #include "sounds.hpp"
 
@@ -72,15 +73,12 @@ struct PauseMenu : obj_pause {
             return;
         }
         abandon_run(world, *first);
-        if (challenge) {
-            world.global.collect = 10000;
-            world.global.vexochallenge = true;
-            set_clock(world, 9, 59);
-        }
+        if (challenge) start_guest_challenge(world);
     }
 
     void leave_for_title(World& world) {
         world.player1().character = Character::draskel;
+        scr_characterspr(world.player1());
         abandon_run(world, Room::Realtitlescreen);
         for (obj_player& p : world.players()) p.state = state_titlescreen;
         world.global.cowboyhat = false;

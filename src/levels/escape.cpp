@@ -11,6 +11,8 @@
 
 namespace draskel {
 
+namespace {
+
 void set_clock(World& world, int minutes, int seconds) {
     Globals& global = world.global;
     global.minutes = minutes;
@@ -18,6 +20,14 @@ void set_clock(World& world, int minutes, int seconds) {
     global.wave = 0;
     global.maxwave = global.clock_seconds() * steps_per_second;
     if (global.panicbg) scr_panicbg_init(world);
+}
+
+}  // namespace
+
+void start_guest_challenge(World& world) {
+    world.global.vexochallenge = true;
+    world.global.collect = 10000;
+    set_clock(world, 9, 59);
 }
 
 void start_escape(World& world, int minutes, int seconds) {

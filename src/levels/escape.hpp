@@ -7,8 +7,8 @@ namespace draskel {
 // Starts the escape with that much on the clock.
 void start_escape(World& world, int minutes, int seconds);
 
-// Sets the clock of a timed run and hooks the shimmer onto the room, without starting its tick.
-void set_clock(World& world, int minutes, int seconds);
+// Gives the guest's challenge its points and its clock, without starting the tick.
+void start_guest_challenge(World& world);
 
 // What a second against the clock costs each player who can pay.
 inline constexpr int time_penalty = 5;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/toppins.hpp"
+#include "engine/field_reader.hpp"
 
 namespace draskel {
 
@@ -44,6 +45,13 @@ void save_finds(World& world, Level level) {
 std::string_view name_of(Level level) { return level_names[static_cast<int>(level)]; }
 std::string_view name_of(Rank rank) { return rank_names[static_cast<int>(rank)]; }
 Level find_level(std::string_view name) { return find_in<Level>(level_names, name); }
+
+void read_level(FieldReader& fields, std::string_view field, Level& level) {
+    std::string name;
+    if (!fields.read(field, name)) return;
+    level = find_level(name);
+    if (name_of(level) != name) fields.refuse("names the unknown level " + name);
+}
 
 Rank saved_rank(SaveFile save, std::string_view section, Level level) {
     return find_in<Rank>(rank_names, save.text(section, name_of(level), "none"));

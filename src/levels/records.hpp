@@ -12,6 +12,8 @@ namespace draskel {
 std::string_view name_of(Level level);
 std::string_view name_of(Rank rank);
 Level find_level(std::string_view name);
+// Takes a level from a placed thing's fields, if it is given one.
+void read_level(FieldReader& fields, std::string_view field, Level& level);
 
 // `section` is "Ranks", or "Time" for time attack.
 Rank saved_rank(SaveFile save, std::string_view section, Level level);

@@ -1,0 +1,150 @@
+#include "art/passages.hpp"
+
+#include "sounds.hpp"
+#include "support/playtest.hpp"
+
+namespace draskel {
+namespace {
+
+using namespace pad;
+
+constexpr Room here = Room::entrance_2, there = Room::entrance_3;
+
+Playtest two_doors(
+    std::string_view near_door = "{ kind = 'obj_door', to = 'entrance_3', marker = 'B' }") {
+    const std::string legend = "legend.1 = " + std::string(near_door);
+    return Playtest({{here, R"(
+        #........#
+        #........#
+        #........#
+        #..1.....#
+        ##########)",
+                      legend},
+                     {there, R"(
+        #..........#
+        #..........#
+        #..........#
+        #..........#
+        #.A.....1..#
+        ############)",
+                      "legend.1 = { kind = 'obj_door', to = 'entrance_2', marker = 'B' }"}});
+}
+
+int steps_until_in(Playtest& game, Room room) {
+    return game.run_until([&] { return game.world.room() == room; });
+}
+
+TEST(Passages, ADoorTakesAStandingPlayerToTheDoorOfItsLetterAndRemembersIt) {
+    Playtest game = two_doors();
+    game.run(3);
+    EXPECT_TRUE(game.drawn(spr_uparrow));
+    game.tap(jump).hold(up).run(5).release(up);
+    EXPECT_FALSE(game.world.exists(Kind::obj_fadeout)) << "entered in the air";
+    game.run(60).tap(up);
+    EXPECT_EQ(game.heard(sfx_doorenter), 1);
+
+    EXPECT_EQ(steps_until_in(game, there), 12);
+    EXPECT_EQ(game.player().state, state_comingoutdoor);
+    EXPECT_EQ(game.player().x, 8 * 32 + 16);
+    EXPECT_EQ(game.player().y, 5 * 32 - feet);
+    EXPECT_EQ(game.run_until([&] { return !game.world.exists(Kind::obj_fadeout); }), 11);
+    EXPECT_TRUE(game.drawn(spr_doorvisited));
+
+    game.run_until(state_normal);
+    game.run(2).tap(up);
+    steps_until_in(game, here);
+    EXPECT_TRUE(game.drawn(spr_doorvisited));
+}
+
+TEST(Passages, BoardsKeepADoorShutUntilTheEscapeBlowsThemOffOnce) {
+    Playtest game =
+        two_doors("['obj_doorblocked', { kind = 'obj_door', to = 'entrance_3', marker = 'B' }]");
+    game.hold(up).run(30).release(up);
+    EXPECT_EQ(game.world.room(), here);
+    EXPECT_FALSE(game.drawn(spr_uparrow));
+
+    game.world.global.panic = true;
+    game.run(1);
+    EXPECT_EQ(game.world.count(Kind::obj_wooddebris), 6);
+    game.world.go_to(here);
+    game.run(3);
+    EXPECT_FALSE(game.world.exists(Kind::obj_doorblocked) ||
+                 game.world.exists(Kind::obj_wooddebris));
+}
+
+TEST(Passages, TheGoldenDoorStartsTheGameOver) {
+    Playtest game = two_doors("['obj_goldendoor', 'obj_doorA']");
+    game.world.global.collect = 500;
+    game.run(3).tap(up);
+    steps_until_in(game, Room::Realtitlescreen);
+    EXPECT_EQ(game.world.global.collect, 0);
+    EXPECT_EQ(game.world.count(Kind::obj_player), 2);
+}
+
+TEST(Passages, ARunCarriesOnThroughAHallwayInEitherDirection) {
+    Playtest game({{here, R"(
+        ##############################
+        #............................1
+        #............................1
+        #.A..........................1
+        ##############################)",
+                    "legend.1 = { kind = 'obj_hallway', to = 'entrance_3', marker = 'C' }"},
+                   {there, R"(
+        ##############################
+        1............................#
+        1............................#
+        ##############################)",
+                    "legend.1 = { kind = 'obj_hallway', to = 'entrance_2', marker = 'C' }"}});
+    game.hold(right, dash);
+    steps_until_in(game, there);
+    EXPECT_EQ(game.player().state, state_mach3);
+    EXPECT_EQ(game.player().x, 100);
+    EXPECT_EQ(game.player().y, 3 * 32 - feet);
+
+    game.release_all().run_until(state_normal);
+    game.hold(left);
+    steps_until_in(game, here);
+    EXPECT_EQ(game.player().x, 29 * 32 - 100);
+    EXPECT_EQ(game.heard(sfx_doorenter), 2);
+}
+
+TEST(Passages, APitDropsThePlayerInAndBoxesLeadDownAndUpAgain) {
+    Playtest game(
+        {{here, R"(
+        #.............#
+        #.............#
+        #.............#
+        #.........A...#
+        ###bb######..##
+        ###########pp##)",
+          R"(
+        legend.p = { kind = 'obj_pitfall', to = 'entrance_3', marker = 'B' }
+        legend.b = { kind = 'obj_boxofpizza', to = 'entrance_3', marker = 'C' })"},
+         {there, R"(
+        ###############
+        #.........bb..#
+        #.........B...#
+        #.............#
+        #.............#
+        #.............#
+        ###############)",
+          "legend.b = { kind = 'obj_boxofpizza', to = 'entrance_2', marker = 'C', yscale = -1 }"}});
+    game.hold(right);
+    steps_until_in(game, there);
+    game.release_all().run(60);
+    EXPECT_EQ(game.player().y, 6 * 32 - feet);
+
+    game.hold(jump, up);
+    steps_until_in(game, here);
+    game.release_all().run(40);
+    EXPECT_EQ(game.player().x, 4 * 32);
+    EXPECT_EQ(game.player().state, state_normal);
+
+    game.hold(down);
+    steps_until_in(game, there);
+    EXPECT_EQ(game.player().x, 11 * 32);
+    EXPECT_EQ(game.heard(sfx_boxenter), 2);
+}
+
+}  // namespace
+}  // namespace draskel
