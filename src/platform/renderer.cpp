@@ -199,6 +199,7 @@ void Renderer::recolour(Quad& quad, Sprite sprite) const {
         return;
     }
     if (shader_.column <= 0 || shader_.column >= std::ssize(palette->columns)) return;
+    if (palette->columns[shader_.column] == palette->columns[0]) return;
     for (int swatch = 0; swatch < swatches_per_column; ++swatch) {
         const Colour drawn = palette->columns[0][swatch];
         const Colour wanted = palette->columns[shader_.column][swatch];

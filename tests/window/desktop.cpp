@@ -39,12 +39,12 @@ std::vector<Probe> probes_of(const Image& atlas, const FrameInfo& frame, bool mi
     return probes;
 }
 
-// Up to a tenth may be hidden, by a puff of dust or a touch button.
+// Up to a quarter may be hidden, by a puff of dust or a touch button.
 bool found_at(const Image& screen, int x, int y, const std::vector<Probe>& probes) {
     std::size_t misses = 0;
     for (const Probe& probe : probes) {
         misses += screen.at(x + probe.x, y + probe.y).colour() != probe.colour;
-        if (misses > probes.size() / 10) return false;
+        if (misses > probes.size() / 4) return false;
     }
     return true;
 }

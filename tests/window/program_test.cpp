@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "art/cast.hpp"
 #include "art/touch.hpp"
 #include "platform/folders.hpp"
 #include "platform/waiting.hpp"
@@ -15,8 +16,18 @@ namespace fs = std::filesystem;
 
 fs::path program() { return data_folder().parent_path() / "draskel"; }
 
+std::vector<std::string> preceded(std::initializer_list<std::string> first,
+                                  std::vector<std::string> rest) {
+    rest.insert(rest.begin(), first);
+    return rest;
+}
+
 class RealGame : public testing::Test {
 protected:
+    // From some other folder, and with no sound card.
+    explicit RealGame(std::vector<std::string> command = {program()})
+        : game(preceded({"env", "--chdir=/", "SDL_AUDIODRIVER=none"}, command)) {}
+
     void SetUp() override {
         ASSERT_TRUE(comes_true([&] {
             return std::ranges::any_of(desktop.screenshot().pixels, [](Pixel pixel) {
@@ -55,8 +66,7 @@ protected:
     }
 
     Desktop desktop;
-    // From some other folder, and with no sound card.
-    Process game{{"env", "--chdir=/", "SDL_AUDIODRIVER=none", program()}};
+    Process game;
 };
 
 TEST_F(RealGame, AnswersTheMouseAndTheKeyboard) {
@@ -65,6 +75,16 @@ TEST_F(RealGame, AnswersTheMouseAndTheKeyboard) {
     click(928, 354);
     ASSERT_TRUE(vanishes(spr_button_load)) << "no prompt dimmed the screen";
     EXPECT_TRUE(leads_to("Escape", spr_button_load));
+}
+
+struct RealGameInARoom : RealGame {
+    RealGameInARoom() : RealGame({program().string() + "-dev", "play", "rm_blank"}) {}
+};
+
+TEST_F(RealGameInARoom, DraskelDucksWhileDownIsHeld) {
+    ASSERT_TRUE(appears(spr_player_idle));
+    ASSERT_TRUE(leads_to("Down", spr_player_crouch));
+    EXPECT_TRUE(appears(spr_player_idle));
 }
 
 void expect_refusal(const std::vector<std::string>& command, const std::string& complaint) {
