@@ -32,7 +32,8 @@ struct RoomPlan {
     int width = screen_width, height = screen_height;
     std::vector<Placement> placements;
     std::vector<Layer> layers;
-    int map_line = 1;  // where the first row of cells is in the file
+    int horizon_view = 0;  // the top of the view from which the backgrounds are seen as drawn
+    int map_line = 1;      // where the first row of cells is in the file
 };
 
 // Where plans come from. Worlds on several threads may share one.

@@ -97,6 +97,11 @@ void read_look(TableReader& file, const std::vector<Theme>& themes, Blueprint& b
 
 }  // namespace
 
+int Blueprint::horizon_view() const {
+    constexpr int eye_height = 46;
+    return round(clamp(Real(horizon - eye_height - screen_height / 2), 0, height - screen_height));
+}
+
 Blueprint read_blueprint(TableReader& file, Legend legend, const std::vector<Theme>& themes) {
     Blueprint blueprint{.legend = std::move(legend)};
     read_legend(file, blueprint.legend);

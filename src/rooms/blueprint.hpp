@@ -26,6 +26,8 @@ struct Blueprint {
     const Theme* theme = nullptr;
     int horizon = 0;  // the y of the floor from which the backgrounds are seen as drawn
 
+    // Where the view's top is while the player stands on the horizon.
+    int horizon_view() const;
     const Sign& sign_at(int column, int row) const { return legend.at(map.nearest(column, row)); }
     SourceLine source_of_row(int row) const { return {map_source.file, map_source.line + row}; }
 };

@@ -15,10 +15,13 @@ namespace {
 
 using Faults = std::vector<std::string>;
 
-void check_kinds(const Site& site, const KindTable& kinds, Faults& faults) {
+// Without its mask, a kind would only mislead the other checks.
+bool check_kinds(const Site& site, const KindTable& kinds, Faults& faults) {
+    const std::size_t before = faults.size();
     for (const Piece& piece : site.pieces()) {
         if (!kinds[piece.kind()].defined) faults.push_back(site.fault(piece, "is not defined"));
     }
+    return faults.size() == before;
 }
 
 // Only a world can tell whether each instance takes the fields that it is given.
@@ -204,7 +207,7 @@ RoomReport check_room(const Content& content, Room room) {
         report.width = site.plan().width;
         report.height = site.plan().height;
         report.leads_to = check_passages(content, site, report.faults);
-        check_kinds(site, content.kinds, report.faults);
+        if (!check_kinds(site, content.kinds, report.faults)) return report;
         check_footing(site, report.faults);
         check_hooks(site, report.faults);
         check_closed(site, report.faults);

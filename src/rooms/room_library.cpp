@@ -39,6 +39,7 @@ struct RoomLibrary::Conventions {
                 blueprint.height,
                 lay_out(blueprint, shapes),
                 paint_scenery(blueprint),
+                blueprint.horizon_view(),
                 blueprint.map_source.line};
     }
 };

@@ -9,31 +9,43 @@ namespace draskel {
 
 namespace {
 
-constexpr std::pair<std::string_view, int> asset_layers[] = {
-    {"Assets_1", 200},
-    {"Assets_2", 300},
-    {"Assets_front", -5},
+struct AssetLayer {
+    std::string_view name;
+    int depth;
+    Colour dimming;  // of a theme's props, so that what can be touched stands out before them
 };
 
-Layer& layer_for(const Thing& prop, std::vector<Layer>& layers) {
-    const std::string name = prop.layer.empty() ? "Assets_1" : prop.layer;
-    const auto made = std::ranges::find(layers, name, &Layer::name);
-    if (made != layers.end()) return *made;
-    for (const auto& [known, depth] : asset_layers) {
-        if (known == name) return layers.emplace_back(Layer{.name = name, .depth = depth});
+constexpr AssetLayer asset_layers[] = {
+    {"Assets_1", 200, Colour::hex(0xe0d8e4)},
+    {"Assets_2", 300, Colour::hex(0xa49ab4)},
+    {"Assets_front", -5, colours::white},
+};
+
+const AssetLayer& asset_layer_of(const Thing& prop) {
+    if (prop.layer.empty()) return asset_layers[0];
+    const auto* found = std::ranges::find(asset_layers, prop.layer, &AssetLayer::name);
+    if (found == std::end(asset_layers)) {
+        prop.source.refuse("there is no layer \"" + prop.layer + "\"");
     }
-    prop.source.refuse("there is no layer \"" + name + "\"");
+    return *found;
+}
+
+Layer& find_or_add(const AssetLayer& wanted, std::vector<Layer>& layers) {
+    const auto made = std::ranges::find(layers, wanted.name, &Layer::name);
+    if (made != layers.end()) return *made;
+    return layers.emplace_back(Layer{.name = std::string(wanted.name), .depth = wanted.depth});
 }
 
 void add_prop(const Place& place, const Theme* theme, std::vector<Layer>& layers) {
     const Thing& prop = place.thing;
-    Sprite sprite = theme ? theme->prop(prop.prop) : Sprite{};
-    if (!sprite) sprite = find_sprite(prop.prop);
+    const AssetLayer& layer = asset_layer_of(prop);
+    const Sprite themed = theme ? theme->prop(prop.prop) : Sprite{};
+    const Sprite sprite = themed ? themed : find_sprite(prop.prop);
     if (!sprite) prop.source.refuse("there is no prop \"" + prop.prop + "\"");
     const Shape shape{{}, prop.fit.value_or(shape_of_prop(sprite).fit)};
     const Pose pose = place.position ? Pose{place.position->x, place.position->y}
                                      : fit_into(pixels_of(place.cells), shape, 1, 1);
-    layer_for(prop, layers)
+    find_or_add(layer, layers)
         .pictures.push_back({.name = prop.name,
                              .sprite = sprite,
                              .x = pose.x + prop.dx,
@@ -41,7 +53,8 @@ void add_prop(const Place& place, const Theme* theme, std::vector<Layer>& layers
                              .xscale = prop.xscale,
                              .yscale = prop.yscale,
                              .frame = prop.frame.value_or(0),
-                             .frame_speed = prop.frame ? 0 : sprite->speed});
+                             .frame_speed = prop.frame ? 0 : sprite->speed,
+                             .blend = themed ? layer.dimming : colours::white});
 }
 
 void add_props(const Blueprint& blueprint, std::vector<Layer>& layers) {
@@ -54,13 +67,6 @@ void add_props(const Blueprint& blueprint, std::vector<Layer>& layers) {
     for (const Place& place : blueprint.places) {
         if (!place.thing.kind) add_prop(place, blueprint.theme, layers);
     }
-}
-
-// Where the view's top is while the player stands on the horizon.
-int view_top_at_horizon(const Blueprint& blueprint) {
-    constexpr int eye_height = 46;
-    return round(clamp(Real(blueprint.horizon - eye_height - screen_height / 2), 0,
-                       blueprint.height - screen_height));
 }
 
 // One to each patch of sky: far cheaper to draw than a pattern that is mostly air.
@@ -77,13 +83,20 @@ void scatter(Sprite sprite, int horizon, int room_width, Layer& layer) {
     }
 }
 
+// Skies are drawn for a room one screen high. Where the view can centre on the player, the horizon
+// is higher on the screen, and the sun would have set behind it.
+int sky_top(const Blueprint& room) {
+    constexpr int horizon_as_drawn = 448, most_raised = 132;
+    return std::clamp(room.horizon - room.horizon_view() - horizon_as_drawn, -most_raised, 0);
+}
+
 void add_backdrop(const Backdrop& backdrop, int horizon, const Blueprint& room, Layer& layer) {
     if (backdrop.anchor == Backdrop::Anchor::scatter) {
         return scatter(backdrop.sprite, horizon, room.width, layer);
     }
     const bool pinned = backdrop.anchor == Backdrop::Anchor::view;
     layer.pictures.push_back({.sprite = backdrop.sprite,
-                              .y = pinned ? 0 : horizon,
+                              .y = pinned ? sky_top(room) : horizon,
                               .frame_speed = backdrop.sprite->speed,
                               .repeat_x = !pinned,
                               .repeat_y = backdrop.anchor == Backdrop::Anchor::pattern,
@@ -99,7 +112,7 @@ void paint_backgrounds(const Blueprint& blueprint, std::vector<Layer>& layers) {
     int number = 0;
     for (const auto& [name, drift] : background_layers) {
         Layer layer{.name = std::string(name), .depth = 1000 - 100 * number++};
-        const int horizon = blueprint.horizon - round(drift * view_top_at_horizon(blueprint));
+        const int horizon = blueprint.horizon - round(drift * blueprint.horizon_view());
         for (const Backdrop& backdrop : blueprint.theme->backdrops) {
             if (backdrop.layer == number) add_backdrop(backdrop, horizon, blueprint, layer);
         }

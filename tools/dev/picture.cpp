@@ -67,8 +67,18 @@ DrawList screen_at(World& world, int left, int top, const Options& options) {
     return list;
 }
 
-// Screens are counted from the bottom left, and none looks past the room's edge. Backgrounds
-// shift with the view, so they don't join up from one screen to the next.
+// Where screens start, so that they cover `length` and none looks past it. One starts at `home`,
+// and the nearest to that come last.
+std::vector<int> screen_starts(int length, int screen, int home) {
+    std::vector<int> starts;
+    for (int at = home % screen - screen; at < length; at += screen) {
+        if (at > -screen) starts.push_back(std::clamp(at, 0, std::max(0, length - screen)));
+    }
+    std::ranges::sort(starts, std::greater(), [&](int at) { return std::abs(at - home); });
+    return starts;
+}
+
+// Backgrounds shift with the view, so they don't join up from one screen to the next.
 Image draw_room(Offscreen& offscreen, const Content& content, Room room, const Options& options) {
     World world(content);
     world.settle();
@@ -76,11 +86,9 @@ Image draw_room(Offscreen& offscreen, const Content& content, Room room, const O
     drop_into(world, room);
 
     Image image(world.room_width(), world.room_height());
-    const int last_left = std::max(0, image.width - screen_width);
-    for (int row = (image.height - 1) / screen_height; row >= 0; --row) {
-        const int top = std::max(0, image.height - (row + 1) * screen_height);
-        for (int column = (image.width - 1) / screen_width; column >= 0; --column) {
-            const int left = std::min(column * screen_width, last_left);
+    const int home = content.rooms->plan(room)->horizon_view;
+    for (const int top : screen_starts(image.height, screen_height, home)) {
+        for (const int left : screen_starts(image.width, screen_width, 0)) {
             image.paste(offscreen.render_world(screen_at(world, left, top, options)), left, top);
         }
     }

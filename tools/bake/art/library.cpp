@@ -78,7 +78,13 @@ void Library::note_mentions(Definition& definition) const {
 int Library::distance(const fs::path& from, const fs::path& to) const {
     if (&from == &to) return 0;
     if (folder_of(from) == folder_of(to)) return 1;
-    return folder_of(to) == folder_.native() ? 2 : 3;
+    if (folder_of(to) == folder_.native()) return 2;
+    // Folders within a folder find each other's names first, and others find theirs last.
+    const std::string_view group = folder_of(to).substr(folder_.native().size() + 1);
+    const std::size_t slash = group.find('/');
+    if (slash == std::string_view::npos) return 4;
+    const std::size_t shared = folder_.native().size() + 1 + slash + 1;
+    return from.native().compare(0, shared, to.native(), 0, shared) == 0 ? 3 : 5;
 }
 
 std::vector<const Definition*> Library::nearest(Sort sort, std::string_view name,

@@ -17,7 +17,7 @@ using Names = std::initializer_list<std::string_view>;
 const Names elements = {
     "g", "path", "rect", "circle", "ellipse", "line", "polyline", "polygon", "text", "tspan", "defs",
     "use", "clipPath", "mask", "pattern", "linearGradient", "radialGradient", "stop", "filter",
-    "feGaussianBlur"};
+    "feColorMatrix", "feGaussianBlur"};
 const Names group_attributes = {
     "fill", "stroke", "stroke-width", "opacity", "fill-opacity", "stroke-opacity", "transform",
     "fill-rule", "clip-rule", "stroke-linecap", "stroke-linejoin", "stroke-miterlimit",
@@ -30,7 +30,7 @@ const Names number_attributes = {
 const Names other_attributes = {
     "d", "points", "id", "href", "dx", "dy", "rotate", "stop-color", "gradientUnits",
     "gradientTransform", "spreadMethod", "patternUnits", "patternTransform", "maskUnits",
-    "filterUnits", "stdDeviation"};
+    "filterUnits", "stdDeviation", "values", "color-interpolation-filters"};
 // clang-format on
 
 bool among(Names names, std::string_view name) {
