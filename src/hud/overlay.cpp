@@ -10,8 +10,6 @@ namespace draskel {
 
 namespace {
 
-constexpr Point face_at{125, 100};
-
 struct Face {
     bool (*when)(const World&, const obj_player&);
     Sprite draskel, glonk;  // a character with none skips the row

@@ -7,6 +7,8 @@
 
 namespace draskel {
 
+inline constexpr Point face_at{125, 100};
+
 // The HUD hangs one degree askew, like a picture on a kitchen wall.
 inline SpriteStyle hud_style(Real alpha) { return {.angle = 1, .alpha = alpha}; }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "art/moves.hpp"
+#include "coop/partners.hpp"
 #include "core/signals.hpp"
 #include "moves/forms.hpp"
 #include "sounds.hpp"
@@ -44,6 +45,7 @@ struct obj_spike : obj_hurtbox {
 void scr_hurtplayer(World& world, obj_player& p, const Instance& hazard) {
     if (!can_be_hurt(p)) return;
     scr_soundeffect(world, sfx_hurt);
+    yield_lead(world, p);
     knock_back(world, p, hazard);
     if (p.shotgunAnim) {
         lose_weapon(world, p);

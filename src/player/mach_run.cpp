@@ -1,5 +1,6 @@
 // The run and its three grades: 6 to 8, 8 to 12, and 12 to 24.
 #include "art/cast.hpp"
+#include "coop/partners.hpp"
 #include "core/signals.hpp"
 #include "moves/weapons.hpp"
 #include "player/animation.hpp"
@@ -175,6 +176,7 @@ void crash(World& world, obj_player& p) {
     p.play(p.spr_hitwall, usual_pace);
     p.flash = false;
     bump_off_wall(world, p);
+    break_fight_ball(world, p);
 }
 
 }  // namespace
@@ -237,6 +239,7 @@ void scr_player_mach2(World& world, obj_player& p) {
     turn_on_request(world, p, p.spr_machslideboost);
     if (lets_go && steers_ahead(p)) p.state = state_normal;
     p.frame_speed = p.shows(p.spr_rollgetup) ? 0.4 : 0.65;
+    if (p.in(state_mach2)) start_fight_ball(world, p);
 }
 
 void scr_player_mach3(World& world, obj_player& p) {
@@ -249,6 +252,7 @@ void scr_player_mach3(World& world, obj_player& p) {
     control_running_jump(p);
     leap_if_buffered(world, p, p.spr_mach3jump);
     pose_mach3(world, p);
+    roll_fight_ball(world, p);
     buffer_jump(p);
 
     if (p.key_up) wind_up_super_jump(p);

@@ -2,6 +2,7 @@
 #include "player/player.hpp"
 
 #include "art/cast.hpp"
+#include "coop/partners.hpp"
 #include "core/achievements.hpp"
 #include "core/display_options.hpp"
 #include "core/signals.hpp"
@@ -73,6 +74,7 @@ void Player::create(World& world) {
 void Player::room_start(World& world) {
     if (!in_play(world, *this)) return;
     arrive(world, *this);
+    if (world.global.coop && is_first()) scr_changetoppings(world);
     if (!world.leads(*this)) blink_and_protect(*this);
     for (const Toppin& toppin : toppins) {
         if (is_first() && world.global.*toppin.follows) world.spawn(toppin.kind, x, y);
@@ -105,6 +107,13 @@ void Player::on_timer(World& world, Timer timer) {
         shed_death_sparkle(world, *this);
     }
 }
+
+void Player::contacts(World& world) {
+    if (world.global.coop && touches(world.partner(*this)))
+        meet_partner(world, world.partner(*this));
+}
+
+void Player::outside_view(World& world) { catch_up(world, *this); }
 
 void Player::draw(World& world, Canvas& canvas) {
     if (!in_play(world, *this)) return;

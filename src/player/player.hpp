@@ -11,6 +11,8 @@ struct Player : obj_player {
     void room_end(World& world) override;
     void on_timer(World& world, Timer timer) override;
     void step(World& world) override;
+    void contacts(World& world) override;
+    void outside_view(World& world) override;
     void draw(World& world, Canvas& canvas) override;
 };
 
