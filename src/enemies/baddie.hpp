@@ -2,6 +2,8 @@
 // own, and overrides only what it does differently.
 #pragma once
 
+#include <climits>
+
 #include "core/enemy.hpp"
 #include "core/world.hpp"
 
@@ -11,6 +13,8 @@ inline constexpr Real enemy_frame_speed = 0.35;
 inline constexpr Real enemy_gravity = 0.5;
 
 struct Breed {
+    static constexpr int no_birds = INT_MAX;
+
     State first_state = state_walk;
     int hp = 1;
     Real movespeed = 1;
@@ -48,7 +52,9 @@ struct Baddie : obj_baddie {
     // A player has bumped it or sent it flying.
     virtual void knocked(World&) {}
 
-    // Keeps its facing when level with the other.
+    bool in_flight() const { return in(state_stun) && thrown; }
+
+    // Keeps its facing when the other is straight above or below.
     void face(const Instance& other);
     // Less than `reach_x` to either side, and at most `reach_y` above or below.
     bool near(const Instance& other, int reach_x, int reach_y) const;

@@ -162,7 +162,7 @@ struct obj_baddiecollisionbox : Instance {
     Instance* thrown_into_me(const World& world) const {
         for (Instance* box : world.all_meeting(*this, own_kind)) {
             const Baddie* other = enemy_in(world, *box);
-            if (other && other->in(state_stun) && other->thrown) return box;
+            if (other && other->in_flight()) return box;
         }
         return nullptr;
     }

@@ -5,6 +5,7 @@
 #include "art/enemies.hpp"
 #include "core/signals.hpp"
 #include "core/terrain.hpp"
+#include "objects/collectibles.hpp"
 #include "sounds.hpp"
 
 namespace draskel {
@@ -103,7 +104,7 @@ void score_kill(World& world, const obj_baddie& enemy) {
     const int points = extend_combo(world).points;
     if (world.global.timeattack) return;
     world.global.score_of(enemy.grabbedby) += points;
-    world.spawn(Kind::obj_smallnumber, enemy.x, enemy.y);
+    show_number(world, points, enemy.x, enemy.y);
 }
 
 bool go_out_with_a_bang(World& world, const Instance& enemy, int bang_below) {
@@ -115,7 +116,9 @@ bool go_out_with_a_bang(World& world, const Instance& enemy, int bang_below) {
     return true;
 }
 
-void score_with_fanfare(World& world, const Instance& enemy) {
+void die_with_fanfare(World& world, const Instance& enemy, Sprite corpse, int bang_below) {
+    if (!go_out_with_a_bang(world, enemy, bang_below)) return;
+    throw_corpse(world, enemy, corpse);
     const Reward reward = extend_combo(world);
     scr_soundeffect(world, reward.jingle);
     world.spawn(reward.pop_up, enemy.x, enemy.y);

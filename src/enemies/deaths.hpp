@@ -23,7 +23,7 @@ void score_kill(World& world, const obj_baddie& enemy);
 // The louder death of the enemies that no collision box reaches. It remembers the defeat, and
 // returns false, having done nothing, for one that was remembered already.
 bool go_out_with_a_bang(World& world, const Instance& enemy, int bang_below = 30);
-// Their reward: a jingle and a pop-up. It is always player 1's, even in time attack.
-void score_with_fanfare(World& world, const Instance& enemy);
+// The same with a corpse, a jingle and points, which are always player 1's, even in time attack.
+void die_with_fanfare(World& world, const Instance& enemy, Sprite corpse, int bang_below = 30);
 
 }  // namespace draskel

@@ -19,8 +19,20 @@ struct Hitbox : obj_hurtbox {
         follow(*owner);
         auto& wielder = dynamic_cast<Wielder&>(*owner);
         if (wielder.keeps_hitbox(world)) return;
+        // Whoever has just bumped the owner off its feet has run into this as well.
+        if (owner_in(world, state_stun)) contacts(world);
         wielder.hitboxcreate = false;
         world.remove(*this);
+    }
+
+    // A kill or a grab earlier in the same step has drawn its sting.
+    void touch(World& world, obj_player& p) override {
+        if (world.exists(ID) && !owner_in(world, state_grabbed)) obj_hurtbox::touch(world, p);
+    }
+
+    bool owner_in(const World& world, State state) const {
+        const Creature* owner = world.find<Creature>(ID);
+        return owner && owner->in(state);
     }
 
     void follow(const Instance& owner) {

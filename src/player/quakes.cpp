@@ -4,14 +4,16 @@
 
 namespace draskel {
 
-std::vector<obj_baddie*> enemies_in_view(const World& world) {
+bool in_view(const World& world, const Instance& instance) {
     const Box view = world.view();
+    return instance.x >= view.left && instance.x <= view.right && instance.y >= view.top &&
+           instance.y <= view.bottom;
+}
+
+std::vector<obj_baddie*> enemies_in_view(const World& world) {
     std::vector<obj_baddie*> seen;
     for (obj_baddie& enemy : world.all<obj_baddie>()) {
-        if (enemy.x >= view.left && enemy.x <= view.right && enemy.y >= view.top &&
-            enemy.y <= view.bottom) {
-            seen.push_back(&enemy);
-        }
+        if (in_view(world, enemy)) seen.push_back(&enemy);
     }
     return seen;
 }

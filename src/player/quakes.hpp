@@ -8,7 +8,8 @@
 
 namespace draskel {
 
-// Those whose position is in the view or on its edge.
+// Whether its position is in the view or on its edge.
+bool in_view(const World& world, const Instance& instance);
 std::vector<obj_baddie*> enemies_in_view(const World& world);
 
 struct Quake {

@@ -35,7 +35,7 @@ TEST(Baddie, SeesBirdsWhileDeeplyStunnedAndGetsUpWithAHop) {
     EXPECT_TRUE(game.run(50).drawn(spr_enemybird));
     EXPECT_FALSE(game.run(1).drawn(spr_enemybird));
     EXPECT_GE(game.run_until([&] { return slime.in(state_walk); }), 100);
-    EXPECT_LT(slime.y, Arena::standing_y);
+    EXPECT_LT(slime.y, track_y);
 }
 
 TEST(Baddie, BouncesOffAWallWhenStunnedAndDiesThereWhenThrown) {
