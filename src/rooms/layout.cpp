@@ -6,7 +6,7 @@ namespace draskel {
 
 namespace {
 
-// A pit holds its catch at its own left end, which is best not seen. Any deeper, and a falling
+// A pit holds its catch in mid-air, which is best not seen. Any deeper, and a falling
 // player's head would clear the shaft before his feet are caught.
 constexpr int pit_sinking = 2 * cell_size;
 

@@ -133,7 +133,7 @@ TEST(Scenery, TheEscapeDrawsAllBackgroundsAndNothingElseThroughTheShimmer) {
     }
     ASSERT_FALSE(shimmering.empty());
     EXPECT_EQ(shimmering.front(), spr_entrance_sky);
-    EXPECT_EQ(shimmering.back(), spr_entrance_near_roofs);
+    EXPECT_EQ(shimmering.back(), spr_entrance_streets);
     EXPECT_EQ(panic, 0.25);
 }
 

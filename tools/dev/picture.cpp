@@ -29,11 +29,12 @@ struct Options {
 void draw_masks(const World& world, Canvas& canvas) {
     for (std::size_t index = 0; index < world.kinds().size(); ++index) {
         const Kind kind = static_cast<Kind>(index);
-        const Colour colour = world.kinds()[kind].fixed ? colours::green : colours::red;
+        const KindInfo& info = world.kinds()[kind];
+        if (info.persistent && kind != Kind::obj_player1) continue;
+        const Colour colour = info.fixed ? colours::green : colours::red;
         for (const Instance& instance : world.all(kind)) {
             const Box box = instance.bbox();
             if (instance.kind != kind || box.empty()) continue;
-            canvas.rectangle(box, colour, 0.15);
             canvas.rectangle({box.left, box.top, box.right, box.top + 1}, colour);
             canvas.rectangle({box.left, box.bottom - 1, box.right, box.bottom}, colour);
             canvas.rectangle({box.left, box.top, box.left + 1, box.bottom}, colour);
