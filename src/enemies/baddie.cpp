@@ -92,9 +92,12 @@ void Baddie::end_step(World& world) {
     if (!in(state_grabbed)) scr_collide(world, *this);
 }
 
-void Baddie::draw(World&, Canvas& canvas) {
-    canvas.instance(*this);
-    if (flash) draw_flash(canvas, *this, style_of(*this));
+void Baddie::draw(World& world, Canvas& canvas) {
+    Instance shown = *this;
+    // Lifted overhead, it is shown higher still: on its holder's hands, not behind the hat.
+    if (in(state_grabbed)) shown.y -= clamp(world.player(grabbedby).y - y, 0, 40) * 0.6;
+    canvas.instance(shown);
+    if (flash) draw_flash(canvas, shown, style_of(shown));
 }
 
 void Baddie::destroy(World& world) {

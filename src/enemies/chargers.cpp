@@ -166,6 +166,8 @@ struct obj_ancho : Charger {
         Charger::run_state(world);
         if (in(state_walk)) drift_home(world);
         grav = in(state_stun) ? enemy_gravity : 0;
+        // Its wings check a toss, or a quake would send it up for ever.
+        if (in(state_walk, state_idle, state_charge)) vsp = approach(vsp, 0, 0.5);
     }
 
     void scr_enemy_idle(World& world) override {

@@ -176,6 +176,13 @@ TEST(Chargers, TheCorkCrashesFallsAndFloatsBackHome) {
     EXPECT_EQ(game.run(30).world.first(obj_ancho)->y, cork.ystart);
 }
 
+TEST(Chargers, TheCorkSettlesAgainAfterAQuake) {
+    Arena game;
+    auto& cork = game.enemy(obj_ancho, 500);
+    cork.vsp = -11;
+    game.run(10).run_until([&] { return cork.y == cork.ystart; }, 150);
+}
+
 TEST(Walkers, TheKettleIsUnarmedWhileItTurns) {
     Arena game;
     auto& kettle = game.enemy(obj_forknight, 1040);

@@ -140,6 +140,30 @@ TEST(Fight, AnArmedGrabShootsAndThePelletsWearDownWhatIsBehind) {
     EXPECT_EQ(cheese.state, state_stun);
 }
 
+TEST(Fight, WhatLiesUnderALandedPiledriverIsWoundedAndEndsIt) {
+    Arena game;
+    game.enemy(Kind::obj_cheeseslime, 90);
+    game.grab();
+    const obj_player& p = game.player();
+    game.hold(jump).run(12).tap(down).run_until([&] { return p.shows(p.spr_piledriverland); });
+    const obj_baddie& cheese = game.enemy(Kind::obj_bigcheese, 20);
+    game.run_until([&] { return cheese.hp == 4; }, 3);
+    EXPECT_EQ(p.state, state_normal);
+    EXPECT_EQ(cheese.hsp, 5);
+}
+
+TEST(Fight, FireKillsButAnExplosionOnlyStuns) {
+    Arena game;
+    const obj_baddie& cheese = game.enemy(Kind::obj_bigcheese, 500);
+    game.run(1);
+    game.put(Kind::obj_bombexplosion, 500);
+    game.run(2);
+    EXPECT_EQ(cheese.state, state_stun);
+    EXPECT_EQ(cheese.hp, 5);
+    game.world.spawn(Kind::obj_firemouth_projectile, cheese.x, cheese.y);
+    game.run_until_gone(Kind::obj_bigcheese, 2);
+}
+
 TEST(Fight, AHolderIsFreedWhenItsEnemyBreaksLooseOrIsBlownOutOfItsHands) {
     Arena pudding;
     pudding.enemy(Kind::obj_peasanto, 90);
