@@ -122,7 +122,7 @@ TEST_P(Coop, AFollowerLeftBehindIsPointedAtAndComesBackByTauntOrByDistance) {
         const Sprite arrow = victim(game).is_draskel() ? spr_arrowdraskel : spr_arrowglonk;
         game.hold(keys.right).run_until([&] { return game.drawn(arrow); });
         const Real left_at = victim(game).x;
-        if (taunts) game.release_all().tap(partner_keys.taunt);
+        if (taunts) game.run(15).release_all().tap(partner_keys.taunt);
         game.run_until([&] { return victim(game).x != left_at; }, taunts ? 0 : 600);
         EXPECT_EQ(victim(game).x, actor(game).x);
         EXPECT_EQ(actor(game).x - left_at > 1030, !taunts);
