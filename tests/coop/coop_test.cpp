@@ -114,20 +114,28 @@ TEST_P(Coop, AHurtLeaderFallsBackOnThePartner) {
     EXPECT_EQ(actor(game).x, victim(game).x);
 }
 
-TEST_P(Coop, AFollowerLeftBehindIsPointedAtAndComesBackByTauntOrByDistance) {
-    for (const bool taunts : {true, false}) {
-        Playtest game = begin(Playtest(track(90)), 0);
-        game.world.player1().spotlight = GetParam() == 1;
-        game.world.spawn(Kind::obj_cooppointer, 0, 0);
-        const Sprite arrow = victim(game).is_draskel() ? spr_arrowdraskel : spr_arrowglonk;
-        game.hold(keys.right).run_until([&] { return game.drawn(arrow); });
-        const Real left_at = victim(game).x;
-        if (taunts) game.run(15).release_all().tap(partner_keys.taunt);
-        game.run_until([&] { return victim(game).x != left_at; }, taunts ? 0 : 600);
-        EXPECT_EQ(victim(game).x, actor(game).x);
-        EXPECT_EQ(actor(game).x - left_at > 1030, !taunts);
-        EXPECT_TRUE(victim(game).hurted);
-    }
+TEST_P(Coop, AFollowerLeftFarBehindIsFetched) {
+    Playtest game = begin(Playtest(track(90)), 0);
+    game.world.player1().spotlight = GetParam() == 1;
+    const Real left_at = victim(game).x;
+    game.hold(keys.right).run_until([&] { return victim(game).x != left_at; });
+    EXPECT_EQ(victim(game).x, actor(game).x);
+    EXPECT_GT(actor(game).x - left_at, 1030);
+    EXPECT_TRUE(victim(game).hurted);
+}
+
+TEST_P(Coop, AFollowerOutOfSightIsPointedAtAndComesBackWithATaunt) {
+    Playtest game = begin(
+        Playtest(track(20, {}, 30), "place = [{ kind = 'obj_platform', cell = [1, 12] }]"), 0);
+    game.world.player1().spotlight = GetParam() == 1;
+    game.world.spawn(Kind::obj_cooppointer, 0, 0);
+    const Sprite arrow = victim(game).is_draskel() ? spr_arrowdraskel : spr_arrowglonk;
+    EXPECT_FALSE(game.run(1).drawn(arrow));
+
+    actor(game).y = 12 * 32 - feet;
+    EXPECT_TRUE(game.run(10).drawn(arrow));
+    EXPECT_FALSE(game.tap(partner_keys.taunt).drawn(arrow));
+    EXPECT_EQ(victim(game).y, actor(game).y);
 }
 
 TEST_P(Coop, BothGoThroughADoorAndTheExitGateToARankOnBothScores) {
