@@ -20,31 +20,25 @@ struct Hook : Touchable<Body> {
 
     bool hooked = false;
     bool drop = false;
-    Box cable;
+    int track_length = 0;
 
     bool rises() const { return way == 0; }
-    int end_height() const { return rises() ? 1 : cable_height - 1; }
 
     void create(World&) override { grav = 0.6; }
 
-    void room_start(World& world) override {
-        const Box start = bbox_at(x, y - end_height());
-        const Box track{way < 0 ? 0 : start.left, rises() ? 0 : start.top,
-                        way > 0 ? world.room_width() : start.right, start.bottom};
-        const Instance* nearest = nullptr;
-        const auto distance = [&](const Instance& end) { return hypot(end.x - x, end.y - y); };
-        for (const Instance& end : world.all(Kind::obj_hookend)) {
-            if (!end.bbox().overlaps(track)) continue;
-            if (!nearest || distance(end) < distance(*nearest)) nearest = &end;
+    void room_start(World& world) override { track_length = measure_track(world); }
+
+    // As far as its end, or 0 if it has none.
+    int measure_track(const World& world) const {
+        const int longest = rises() ? world.room_height() : world.room_width();
+        for (int gone = 0; gone < longest; gone += cell_size) {
+            if (at_end(world, way * gone, rises() ? -gone : 0)) return gone + cell_size;
         }
-        if (nearest) string_cable(*nearest);
+        return 0;
     }
 
-    void string_cable(const Instance& end) {
-        const int from_x = floor(x), from_y = floor(y) - cable_height;
-        const int to_x = rises() ? from_x : floor(end.x), to_y = rises() ? floor(end.y) : from_y;
-        cable = {std::min(from_x, to_x), to_y, std::max(from_x, to_x), from_y};
-        if (!rises()) (way > 0 ? cable.left : cable.right) -= way * 24;
+    bool at_end(const World& world, int dx = 0, int dy = 0) const {
+        return world.meets(*this, Kind::obj_hookend, dx, dy - (rises() ? 1 : 31));
     }
 
     bool can_take(const obj_player& p) const {
@@ -70,7 +64,7 @@ struct Hook : Touchable<Body> {
     void step(World& world) override {
         if (hooked) carry_players(world);
         if (hooked && world.player1().key_jump) drop_players(world);
-        if (hooked && world.meets(*this, Kind::obj_hookend, 0, -end_height())) fling_players(world);
+        if (hooked && at_end(world)) fling_players(world);
         if (drop) {
             if (vsp < 12) vsp += grav;
             fly_freely(world, *this);
@@ -113,11 +107,23 @@ struct Hook : Touchable<Body> {
     }
 
     void draw(World&, Canvas& canvas) override {
-        if (cable != Box{}) {
-            canvas.rectangle(cable.grown(3), Colour::hex(0x2a1b33));
-            canvas.rectangle(cable.grown(1), Colour::hex(0xa9b8d0));
-        }
+        if (track_length > 0) draw_cable(canvas);
         canvas.instance(*this);
+    }
+
+    // A level one runs between two buffers, and an upright one is wound in.
+    void draw_cable(Canvas& canvas) const {
+        const int from = floor(xstart) - way * cell_size;
+        const int to = floor(xstart) + way * track_length;
+        const int level = floor(ystart) - cable_height;
+        Box cable{std::min(from, to), level, std::max(from, to), level};
+        if (rises()) {
+            cable.top = floor(ystart) - track_length;
+            cable.bottom = drop ? cable.top : std::max(floor(y) - cable_height, cable.top);
+        }
+        canvas.rectangle(cable.grown(3), Colour::hex(0x2a1b33));
+        canvas.rectangle(cable.grown(1), Colour::hex(0xa9b8d0));
+        if (!rises()) canvas.sprite(spr_hookend, 0, from, level);
     }
 };
 

@@ -97,7 +97,7 @@ void scr_player_slipnslide(World& world, obj_player& p) {
         p.movespeed = 0;
         p.frame = 0;
     }
-    if (wall_ahead(world, p)) bump_off_wall(world, p, 2);
+    if (wall_ahead(world, p) || dead_end_ahead(world, p)) bump_off_wall(world, p, 2);
     show(p, p.spr_slipnslide);
     raise_slide_dust(world, p, 1.5, p.xscale);
 }

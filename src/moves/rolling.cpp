@@ -67,7 +67,8 @@ void scr_player_tumble(World& world, obj_player& p) {
     if (starting && p.frame < tumble_tuck_frame && !scr_slope(world, p))
         p.frame = tumble_tuck_frame;
     chain(p, p.spr_tumblestart, p.spr_tumble);
-    if (solid_at(world, p, p.xscale) && !breakable_at(world, p, p.hsp)) tumble_into_wall(world, p);
+    const bool stopped = solid_at(world, p, p.xscale) || dead_end_ahead(world, p);
+    if (stopped && !breakable_at(world, p, p.hsp)) tumble_into_wall(world, p);
 
     control_form_jump(p);
     if (p.grounded && jump_buffered(p) && p.hsp != 0) p.vsp = -9;

@@ -111,7 +111,8 @@ void scr_player_machroll(World& world, obj_player& p) {
     run(world, p);
     p.mach2 = 100;
     read_steering(p);
-    if (wall_ahead(world, p) && !breakable_at(world, p, sign(p.hsp))) {
+    const bool stopped = wall_ahead(world, p) || dead_end_ahead(world, p);
+    if (stopped && !breakable_at(world, p, sign(p.hsp))) {
         scr_soundeffect(world, sfx_wallbump);
         p.flash = false;
         bump_off_wall(world, p);

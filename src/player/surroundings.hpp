@@ -34,7 +34,11 @@ inline bool slope_in_path(const World& world, const obj_player& p) {
 inline bool wall_ahead(const World& world, const obj_player& p) {
     return blocked_ahead(world, p) && !slope_in_path(world, p);
 }
-// The same for a state whose speed doesn't tell which way to look.
+// Not even a step up leads on. The states that only a wall can end must stop here, slope or no.
+inline bool dead_end_ahead(const World& world, const obj_player& p) {
+    return blocked_ahead(world, p) && blocked(world, p, p.xscale, -1);
+}
+// A wall, for a state whose speed doesn't tell which way to look.
 inline bool faces_wall(const World& world, const obj_player& p) {
     return blocked_ahead(world, p) && !slope_at(world, p, p.xscale);
 }

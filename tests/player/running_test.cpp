@@ -98,6 +98,15 @@ TEST(Run, RollsUnderALowCeilingAndCannotGetUpThere) {
     EXPECT_EQ(game.run(1).player().state, state_mach3);
 }
 
+TEST(Run, RollsTumblesAndSlidesEndWhereASlopeRunsUnderAnOverhang) {
+    for (const State state : {state_machroll, state_tumble, state_slipnslide}) {
+        Playtest game(track(1, {"###", "###", "./#", "/##"}));
+        game.player().state = state;
+        game.player().movespeed = 14;
+        game.hold(down).run_until(state_bump, 40);
+    }
+}
+
 struct WallClimb : testing::Test {
     Playtest game{track(14, std::vector<std::string>(8, "##########"))};
     const obj_player& p = game.player();
