@@ -5,6 +5,8 @@
 
 #include "art/fonts.hpp"
 #include "engine/recording.hpp"
+#include "levels/escape.hpp"
+#include "player/characters.hpp"
 #include "rooms/room_library.hpp"
 
 namespace draskel {
@@ -20,6 +22,21 @@ template <class Record>
 void add_record(KindTable& kinds, Kind kind, KindTraits traits = {}) {
     traits.persistent = true;
     if (!kinds[kind].defined) kinds.add(kind, Record{}, traits);
+}
+
+void impose(World& world, const std::string& condition) {
+    if (condition == "glonk") {
+        world.player1().character = Character::glonk;
+        scr_characterspr(world.player1());
+    } else if (condition == "escape") {
+        start_escape(world, 3, 0);
+    } else if (condition == "key") {
+        world.global.key_inv = true;
+    } else if (condition == "timeattack") {
+        world.global.timeattack = true;
+    } else {
+        throw std::runtime_error("there is no condition called " + condition);
+    }
 }
 
 }  // namespace
@@ -57,6 +74,7 @@ void drop_into(World& world, Room room, Marker marker) {
 
 World start_of(const Recording& recording, const Content& content) {
     World world(content, {}, recording.seed.value_or(1));
+    for (const std::string& condition : recording.conditions) impose(world, condition);
     if (recording.room.empty()) return world;
 
     const std::optional<Room> room = find_room(recording.room);

@@ -18,8 +18,8 @@ Content load_game(const std::string& data_folder);
 // walked in at that marker. Without one it takes the room's first, or failing that its middle.
 void drop_into(World& world, Room room, Marker marker = Marker::none);
 
-// The world that a recorded run starts from: a fresh one with no save, and with the run's seed and
-// room. Throws std::runtime_error if there is no such room or marker.
+// The world that a recorded run starts from: a fresh one with no save, and with the run's seed,
+// room and conditions (glonk, escape, key, timeattack). Throws std::runtime_error at an unknown one.
 World start_of(const Recording& recording, const Content& content);
 
 }  // namespace draskel

@@ -74,7 +74,12 @@ void Controls::begin_step(const Input& input, bool muted) {
         return {.released = was_held};
     };
 
-    for (int code = 0; code < key::count; ++code) feed_key(code, admit(input.keys[code], false));
+    const bool any_hidden = hidden_.any();
+    for (int code = 0; code < key::count; ++code) {
+        next = code;
+        if (any_hidden || input.keys[code] != Switch{}) feed_key(code, admit(input.keys[code], false));
+    }
+    next = key::count;
 
     for (int pad = 0; pad < Input::max_gamepads; ++pad) {
         for (int index = 0; index < button::count; ++index) {

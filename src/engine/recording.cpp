@@ -145,6 +145,8 @@ void read_header(const std::vector<std::string>& words, Recording& recording) {
     if (words[0] == "seed") {
         if (words.size() != 2) refuse(words[0], "takes one number");
         recording.seed = number_in<std::uint64_t>(words[1], 0, UINT64_MAX, "a seed");
+    } else if (words[0] == "with") {
+        recording.conditions.assign(words.begin() + 1, words.end());
     } else {
         if (words.size() < 2 || words.size() > 3) refuse(words[0], "takes a name and a marker");
         recording.room = words[1];
@@ -155,7 +157,7 @@ void read_header(const std::vector<std::string>& words, Recording& recording) {
 void read_line(std::string_view line, Recording& recording) {
     const std::vector<std::string> words = words_of(line);
     if (words.empty()) return;
-    if (words[0] == "seed" || words[0] == "room") return read_header(words, recording);
+    if (words[0] == "seed" || words[0] == "room" || words[0] == "with") return read_header(words, recording);
 
     const int steps = number_in(words[0], 1, longest_stretch, "a number of steps");
     Hands hands;
@@ -265,6 +267,9 @@ std::string to_text(const Recording& recording) {
     if (!recording.room.empty()) {
         text += fmt::format("room {}{}{}\n", recording.room, recording.marker.empty() ? "" : " ",
                             recording.marker);
+    }
+    if (!recording.conditions.empty()) {
+        text += fmt::format("with {}\n", fmt::join(recording.conditions, " "));
     }
     for (const Recording::Stretch& stretch : recording.stretches) text += line_of(stretch);
     return text;

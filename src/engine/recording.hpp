@@ -2,6 +2,7 @@
 //
 //     seed 7                      # the header is optional
 //     room entrance_1 B           # start here, at this marker, rather than at the title
+//     with glonk escape           # and in these conditions, which the game gives a meaning
 //     27 right shift              # keys: a-z, 0-9, left, enter, ..., or by code as key116
 //     10                          # nothing held
 //     5 pad1.face1 pad2.stick=-1,0.5
@@ -62,6 +63,7 @@ struct Recording {
 
     std::optional<std::uint64_t> seed;
     std::string room, marker;  // empty if not given
+    std::vector<std::string> conditions;
     std::vector<Stretch> stretches;
 
     // Lengthens the last stretch, where that comes to the same.

@@ -45,6 +45,22 @@ void Stage::for_all(void (Instance::*handler)(World&, Arguments...), Arguments..
 }
 
 const Output& Stage::step(const Input& input) {
+    play(input);
+    // Drawing has dice of its own, so that a change to a flicker changes nothing in play.
+    const Random dice = std::exchange(random, Random(steps_));
+    draw();
+    random = dice;
+    publish();
+    return output_;
+}
+
+void Stage::step_unseen(const Input& input) {
+    play(input);
+    output_.picture = {};
+    publish();
+}
+
+void Stage::play(const Input& input) {
     ++steps_;
     for (Instance& instance : actors()) instance.timers.tick();
     take_input(input);
@@ -57,9 +73,6 @@ const Output& Stage::step(const Input& input) {
     check_bounds();
     for_all(&Instance::end_step);
     settle();
-    draw();
-    publish();
-    return output_;
 }
 
 void Stage::take_input(const Input& input) {

@@ -33,6 +33,8 @@ public:
 
     // Plays one step. The result holds until the next.
     const Output& step(const Input& input);
+    // The same with no picture drawn, for tools that try many futures.
+    void step_unseen(const Input& input);
     const Output& output() const { return output_; }
     int steps() const { return steps_; }
     // Game time, hit-pauses included.
@@ -96,6 +98,7 @@ private:
 
     template <class... Arguments>
     void for_all(void (Instance::*handler)(World&, Arguments...), Arguments... arguments);
+    void play(const Input& input);
     void take_input(const Input& input);
     void animate();
     void run_timers();

@@ -10,6 +10,7 @@ void add_picture(CLI::App& app);
 void add_rooms(CLI::App& app);
 void add_play(CLI::App& app);
 void add_replay(CLI::App& app);
+void add_route(CLI::App& app);
 void add_sheet(CLI::App& app);
 
 }  // namespace draskel::dev

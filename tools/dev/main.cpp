@@ -13,6 +13,7 @@ int main(int argc, char** argv) {
     add_picture(app);
     add_play(app);
     add_replay(app);
+    add_route(app);
     add_sheet(app);
 
     try {

@@ -1,0 +1,132 @@
+// `route`: makes recorded runs from lists of goals, and checks them.
+#include <fmt/format.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <stdexcept>
+
+#include "dev/commands.hpp"
+#include "dev/panorama.hpp"
+#include "dev/route/parallel.hpp"
+#include "dev/route/router.hpp"
+#include "game.hpp"
+#include "platform/folders.hpp"
+
+namespace draskel::dev {
+namespace {
+
+using namespace route;
+namespace fs = std::filesystem;
+
+struct Options {
+    std::vector<fs::path> files;
+    std::string trial;
+    std::string folder = data_folder();
+    fs::path pictures, out;
+    int jobs = 1;
+    bool check = false, fresh = false;
+};
+
+void dot(Image& image, Point at, int radius, Colour colour) {
+    image.paste(Image(2 * radius, 2 * radius, Pixel::opaque(colour)), floor(at.x) - radius,
+                floor(at.y) - feet / 2 - radius);
+}
+
+// The way taken is yellow, and what a failed search tried is red.
+Router::Witness photographer(const Content& content, const fs::path& folder) {
+    if (folder.empty()) return {};
+    fs::create_directories(folder);
+    return [&content, folder, taken = std::make_shared<std::map<std::string, int>>(), offscreen = std::make_shared<Offscreen>(data_folder())](const Run& run, const Finding& failure) {
+        Image image = panorama(*offscreen, content, run.world, {.grid = true});
+        for (const Point at : failure.explored) dot(image, at, 2, Colour::hex(0xff2020));
+        for (const Point at : run.trail) dot(image, at, 3, colours::black);
+        for (const Point at : run.trail) dot(image, at, 2, Colour::hex(0xffee30));
+        const std::string room(room_name(run.world.room()));
+        const int stay = ++(*taken)[room];
+        save_png(image, folder / (stay == 1 ? room + ".png" : fmt::format("{}.{}.png", room, stay)));
+    };
+}
+
+void make(const Content& content, const Goals& goals, const fs::path& file, const Options& options,
+          const Router::Log& log) {
+    const std::vector<Leg> old = parse_legs(options.fresh ? "" : text_of_file(file));
+    Router router(content, goals.start, old, log, photographer(content, options.pictures));
+    const auto save = [&](const std::vector<Leg>& legs) {
+        if (!file.empty() && !(std::ofstream(file) << to_text(goals.start, legs))) {
+            throw std::runtime_error("can't write " + file.string());
+        }
+    };
+    std::vector<std::string> unmet;
+    try {
+        unmet = router.pursue(goals.list);
+    } catch (const std::runtime_error&) {
+        save(router.legs_so_far());
+        throw;
+    }
+    save(router.legs());
+    log(router.run().tally.report());
+    if (!unmet.empty()) throw std::runtime_error(fmt::format("{}", fmt::join(unmet, "\n")));
+}
+
+void print_line(const std::string& line) {
+    fmt::print("{}\n", line);
+    std::fflush(stdout);
+}
+
+// With several jobs at once, each file's lines are held back until it is done.
+bool process(const Content& content, const fs::path& file, const Options& options) {
+    std::string held_back;
+    const auto log = [&](const std::string& line) {
+        if (options.jobs == 1) return print_line(line);
+        held_back += line + '\n';
+    };
+    std::string verdict = "done";
+    try {
+        const Goals goals = load_goals(fs::path(file).replace_extension(".goals"), content.kinds);
+        const fs::path route = fs::path(file).replace_extension(".route");
+        if (options.check) {
+            log(check_route(content, goals, parse_legs(text_of_file(route))).report());
+        } else {
+            make(content, goals, route, options, log);
+        }
+    } catch (const std::exception& error) {
+        verdict = fmt::format("FAILED\n{}", error.what());
+    }
+    print_line(fmt::format("{}{}: {}", held_back, file.string(), verdict));
+    return verdict == "done";
+}
+
+void find_routes(const Options& options) {
+    const Content content = load_game(options.folder);
+    if (!options.trial.empty()) {
+        make(content, parse_goals(options.trial, "--try", content.kinds), options.out, options, print_line);
+    }
+    std::atomic<int> failures = 0;
+    in_parallel(options.files.size(), options.jobs,
+                [&](std::size_t i) { failures += !process(content, options.files[i], options); });
+    if (failures > 0) throw std::runtime_error(fmt::format("routes that failed: {}", failures.load()));
+}
+
+}  // namespace
+
+void add_route(CLI::App& app) {
+    const auto options = std::make_shared<Options>();
+    CLI::App& command = *app.add_subcommand(
+        "route", "Find the inputs for lists of goals; write each NAME.route beside its NAME.goals");
+    command.require_option(1, 0);
+    command.add_option("GOALS", options->files, "Such as tests/routes/*.goals");
+    command.add_option("--try", options->trial, "Goals given here: 'start entrance_2 A; sweep'");
+    command.add_option("--out", options->out, "Where --try keeps its route");
+    command.add_option("--from", options->folder, "A folder that holds rooms/, such as assets");
+    CLI::Option* jobs = command.add_option("-j,--jobs", options->jobs, "Files to work on at once")
+                            ->check(CLI::PositiveNumber);
+    command.add_option("--pictures", options->pictures, "A folder for pictures of the ways searched")
+        ->excludes(jobs);
+    command.add_flag("--fresh", options->fresh, "Keep nothing of the old route");
+    command.add_flag("--check", options->check, "Only replay the routes and test the expectations");
+    command.callback([options] { find_routes(*options); });
+}
+
+}  // namespace draskel::dev

@@ -1,0 +1,81 @@
+// A rough map of how a player gets about a room: poses in cells, and the steps between them. It
+// only tells the search where to look first; the real world decides what can be done.
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "dev/route/moves.hpp"
+#include "dev/route/survey.hpp"
+
+namespace draskel::route {
+
+// Negative to the left.
+enum Gear : int { walking = 0, second = 1, third = 2 };
+
+// The lowest phases count the cells of flight left before falling begins; 0 also stands.
+enum Phase : int { longest_flight = 11, climb, soar, wound_up, slam, heavy_slam, phase_count };
+
+struct Pose {
+    Cell cell;
+    int gear = walking;
+    int phase = 0;
+};
+
+struct Link {
+    Pose to;
+    int steps;
+    Buttons hint;
+};
+
+class Chart {
+public:
+    static constexpr int none = -1;
+    static constexpr int dearest_link = 1023;
+
+    struct Source {
+        int pose;
+        int steps;
+    };
+
+    explicit Chart(const World& world);
+
+    const Survey& survey() const { return survey_; }
+    int size() const { return static_cast<int>(poses_.size()); }
+    const Pose& pose(int number) const { return poses_[number]; }
+    int number(const Pose& pose) const {
+        return survey_.contains(pose.cell) ? numbers_[slot(pose)] : none;
+    }
+    // The numbers of a cell's poses, among many `none`.
+    std::span<const int> numbers_in(Cell cell) const;
+
+    void links_from(const Pose& pose, std::vector<Link>& links) const;
+    std::span<const Source> sources_of(int number) const {
+        return {sources_.data() + first_source_[number], sources_.data() + first_source_[number + 1]};
+    }
+    // The poses that the player may be said to be in, or to be some steps short of.
+    void poses_of(const obj_player& p, std::vector<Link>& links) const;
+
+    // Blocks have been broken, or the player has changed form, since it was drawn.
+    bool outdated(const World& world) const;
+
+private:
+    static constexpr int slots_per_cell = (2 * third + 1) * phase_count;
+
+    int slot(const Pose& pose) const {
+        return survey_.index(pose.cell) * slots_per_cell + (pose.gear + third) * phase_count +
+               pose.phase;
+    }
+    int enter(const Pose& pose);
+
+    Survey survey_;
+    int jump_height_;
+    bool can_run_;
+    int solids_;
+    std::vector<int> numbers_;
+    std::vector<Pose> poses_;
+    std::vector<Source> sources_;
+    std::vector<int> first_source_;
+};
+
+}  // namespace draskel::route

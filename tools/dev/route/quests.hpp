@@ -1,0 +1,29 @@
+// What each goal asks of the search, in the room where the player is.
+#pragma once
+
+#include "dev/route/goals.hpp"
+#include "dev/route/search.hpp"
+#include "engine/content.hpp"
+
+namespace draskel::route {
+
+// All of these throw std::runtime_error if the room has nothing that would do.
+
+// Through a passage to a neighbouring room; with `via`, through one that touches that area.
+Quest passage_quest(const Content& content, const World& world, Room to, std::optional<Box> via);
+// Out of the room by any passage or, in the escape, by the exit gate.
+Quest way_on_quest(const Content& content, const World& world);
+// For `reach`, `touch`, `become`, `pillar` and `exit`.
+Quest quest_for(const Content& content, const World& world, const Goal& goal);
+
+// What a `sweep` or `get` still has to take or destroy.
+std::vector<Target> quarry_of(const Content& content, const World& world, const Goal& goal);
+// For any one of them.
+Quest quarry_quest(const World& world, std::vector<Target> quarry);
+
+// The next room on a shortest way to one that will do; nothing if the player is in such a room.
+std::optional<Room> next_room(const Content& content, Room from,
+                              const std::function<bool(Room)>& will_do);
+bool holds(const Content& content, Room room, Kind kind);
+
+}  // namespace draskel::route

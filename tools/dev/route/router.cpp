@@ -1,0 +1,288 @@
+#include "dev/route/router.hpp"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "dev/route/quests.hpp"
+#include "game.hpp"
+
+namespace draskel::route {
+
+namespace {
+
+constexpr int longest_wait = 120 * steps_per_second;
+constexpr int tap_period = 20;
+
+// Moves to try for one thing in a sweep: before the chart is redrawn, in the first round, and for
+// all that the first round passed over.
+constexpr int glance = 120, first_round = 1500, last_round = 6000;
+
+unsigned layout_of(const Content& content, Room room) {
+    unsigned hash = 0;
+    for (const Placement& one : content.rooms->plan(room)->placements) {
+        for (const Real part : {one.x, one.y, one.xscale, one.yscale}) hash = hash * 31 + floor(part);
+    }
+    return hash;
+}
+
+std::string list_of(const World& world, const std::vector<Target>& targets) {
+    constexpr std::size_t most = 12;
+    std::string text;
+    for (std::size_t i = 0; i < std::min(targets.size(), most); ++i) {
+        const Box& box = targets[i].box;
+        const Cell cell = cell_at((box.left + box.right) / 2, (box.top + box.bottom) / 2);
+        text += fmt::format(" {}@{},{}", world.kinds()[world.find(targets[i].id)->kind].name.substr(4),
+                            cell.column, cell.row);
+    }
+    return targets.size() > most ? text + " ..." : text;
+}
+
+// Things from which it is a long way back to the start are left for later: so a sweep works away
+// from its start, and does not go down a drop before it has finished above.
+void handicap(std::vector<Target>& targets, Guide& way_back) {
+    for (Target& target : targets) target.handicap = std::min(way_back.steps_from(target.box), 3000) / 2;
+    const int least = std::ranges::min(targets, {}, &Target::handicap).handicap;
+    for (Target& target : targets) target.handicap -= least;
+}
+
+// Passes over a target, and the row or heap that it is part of.
+void pass_over(const std::vector<Target>& targets, int which, std::vector<Id>& passed) {
+    passed.push_back(targets[which].id);
+    for (int other = 0; other < std::ssize(targets); ++other) {
+        if (!std::ranges::count(passed, targets[other].id) &&
+            targets[other].approach == targets[which].approach &&
+            targets[other].box.grown(2 * cell_size).overlaps(targets[which].box)) {
+            pass_over(targets, other, passed);
+        }
+    }
+}
+
+// A room's chart, and the way back by it to where a sweep began.
+struct Bearings {
+    Bearings(const World& world, const std::vector<Target>& start) : chart(world), way_back(chart, start) {}
+
+    Chart chart;
+    Guide way_back;
+};
+
+}  // namespace
+
+Router::Router(const Content& content, const Recording& start, std::vector<Leg> old_legs, Log log,
+               Witness witness)
+    : content_(content),
+      run_{start_of(start, content), Tally(content)},
+      old_legs_(std::move(old_legs)),
+      log_(std::move(log)),
+      witness_(std::move(witness)) {}
+
+std::vector<std::string> Router::pursue(const std::vector<Goal>& goals) {
+    std::vector<std::string> unmet;
+    for (const Goal& goal : goals) {
+        try {
+            pursue(goal);
+        } catch (const std::runtime_error& error) {
+            const std::string fault = fmt::format("{}: '{}' in {}: {}", goal.place, goal.text,
+                                                  room_name(run_.world.room()), error.what());
+            if (goal.verb != Verb::expect) throw std::runtime_error(fault);
+            unmet.push_back(fault);
+        }
+    }
+    if (witness_) witness_(run_, {});
+    return unmet;
+}
+
+std::vector<Leg> Router::legs_so_far() const {
+    std::vector<Leg> all = legs_;
+    for (const Leg& old : old_legs_) {
+        if (old.goal >= goal_number_) all.push_back(old);
+    }
+    return all;
+}
+
+void Router::pursue(const Goal& goal) {
+    using enum Verb;
+    if (goal.verb == expect) return run_.tally.verify(run_.world, goal);
+    ++goal_number_;
+    const std::size_t legs_before = legs_.size();
+    if (goal.verb <= hold) {
+        play_keys(goal);
+    } else if (goal.verb == go) {
+        came_from_.push_back(run_.world.room());
+        travel(goal, [&](Room room) { return room == goal.room; });
+    } else if (goal.verb == back) {
+        if (came_from_.empty()) throw std::runtime_error("there is nowhere to go back to");
+        travel(goal, [&](Room room) { return room == came_from_.back(); });
+        came_from_.pop_back();
+    } else if (goal.verb == sweep || goal.verb == get) {
+        this->sweep(goal);
+    } else {
+        if (goal.verb == exit && goal.kinds.empty()) {
+            travel(goal, [&](Room room) { return holds(content_, room, Kind::obj_exitgate); });
+        }
+        fulfil(goal, quest_for(content_, run_.world, goal));
+    }
+    if (legs_.size() == legs_before) {
+        begin_leg(goal);
+        end_leg("there already");
+    }
+}
+
+void Router::play_keys(const Goal& goal) {
+    begin_leg(goal);
+    const auto over = [&](int steps) {
+        if (!goal.numbers.empty()) return steps >= goal.numbers[0];
+        if (goal.room) return run_.world.room() == goal.room;
+        const obj_player& p = run_.world.player1();
+        return steps > 0 && p.in(state_normal) && p.grounded && !run_.world.exists(Kind::obj_fadeout);
+    };
+    for (int steps = 0; !over(steps); ++steps) {
+        if (steps == longest_wait) throw std::runtime_error("it never came about");
+        const bool lifted = goal.verb == Verb::tap && steps % tap_period < tap_period - 2;
+        run_.step(lifted ? Hands{} : goal.hands);
+    }
+    end_leg("");
+}
+
+void Router::travel(const Goal& goal, const std::function<bool(Room)>& will_do) {
+    std::optional<Box> via = goal.verb == Verb::exit ? std::nullopt : goal.area;
+    while (const std::optional<Room> next = next_room(content_, run_.world.room(), will_do)) {
+        fulfil(goal, passage_quest(content_, run_.world, *next, std::exchange(via, std::nullopt)));
+    }
+}
+
+void Router::fulfil(const Goal& goal, Quest quest) {
+    const std::optional<Leg> old = begin_leg(goal);
+    if (quest.done(run_.world)) return end_leg("there already");
+    if (old) {
+        Run trial = run_;
+        trial.play(old->inputs);
+        const bool same_alarm = trial.world.global.panic == run_.world.global.panic ||
+                                goal.verb == Verb::pillar || goal.verb == Verb::exit;
+        if (quest.done(trial.world) && trial.hurts <= old->hurts && same_alarm &&
+            (!quest.must_be_safe || safe(trial.fork()))) {
+            run_ = std::move(trial);
+            return end_leg("kept");
+        }
+    }
+    quest.tries *= goal.effort;
+    const Finding finding = search_and_play(Chart(run_.world), quest);
+    if (!finding.found) give_up(finding);
+    end_leg(fmt::format("found in {} tries", finding.tries));
+}
+
+bool Router::replay_sweep(const Goal& goal, const Leg& old) {
+    Run trial = run_;
+    trial.play(old.inputs);
+    const World& world = trial.world;
+    if (world.room() != run_.world.room() || world.global.panic != run_.world.global.panic ||
+        trial.hurts > old.hurts || !safe(trial.fork())) {
+        return false;
+    }
+    // One that went only a little astray is a good beginning.
+    const int missed = static_cast<int>(quarry_of(content_, world, goal).size());
+    const int before = static_cast<int>(quarry_of(content_, run_.world, goal).size());
+    if (missed > old.missed + before / 8) return false;
+    run_ = std::move(trial);
+    return missed == 0 || (missed <= old.missed && old.layout == layout_of(content_, world.room()));
+}
+
+void Router::sweep(const Goal& goal) {
+    const std::optional<Leg> old = begin_leg(goal);
+    const World& world = run_.world;
+    const std::vector<Target> start{{world.player1().bbox()}};
+    const bool kept = old && replay_sweep(goal, *old);
+
+    std::optional<Bearings> bearings;
+    std::vector<Id> passed;
+    Finding finding;
+    int tries = 0;
+    for (int round = goal.verb == Verb::get ? last_round : first_round; !kept;) {
+        std::vector<Target> quarry = quarry_of(content_, world, goal);
+        std::erase_if(quarry, [&](const Target& one) { return std::ranges::count(passed, one.id) > 0; });
+        if (quarry.empty()) {
+            if (passed.empty() || round == last_round) break;
+            passed.clear();
+            round = last_round;
+            continue;
+        }
+        if (!bearings) bearings.emplace(world, start);
+        handicap(quarry, bearings->way_back);
+        Quest quest = quarry_quest(world, quarry);
+        const bool outdated = bearings->chart.outdated(world);
+        quest.tries = outdated ? glance : round * goal.effort;
+        quest.may_be_hurt = goal.verb == Verb::get;
+        finding = search_and_play(bearings->chart, quest);
+        tries += finding.tries;
+        if (finding.found) continue;
+        if (outdated) {
+            bearings.reset();
+        } else if (round == last_round) {
+            break;
+        } else {
+            pass_over(quarry, finding.target, passed);
+        }
+    }
+
+    const std::vector<Target> missed = quarry_of(content_, world, goal);
+    if (!missed.empty() && goal.verb == Verb::get) give_up(finding);
+    leg_.missed = static_cast<int>(missed.size());
+    leg_.layout = missed.empty() ? 0 : layout_of(content_, world.room());
+    end_leg((kept ? "kept" : fmt::format("found in {} tries", tries)) +
+            (missed.empty() ? "" : fmt::format("; MISSED {}:{}", missed.size(), list_of(world, missed))));
+}
+
+// What was found without drawing is played with it, and sought again with it if that differs.
+Finding Router::search_and_play(const Chart& chart, const Quest& quest) {
+    Finding finding;
+    for (const bool drawn : {false, true}) {
+        Play start = run_.fork();
+        start.drawn = drawn;
+        finding = search(start, chart, quest);
+        if (!finding.found) break;
+        Run trial = run_;
+        for (const Buttons& buttons : finding.inputs) {
+            const bool last = &buttons == &finding.inputs.back();
+            const std::optional<Run> before = last && witness_ ? std::optional(trial) : std::nullopt;
+            trial.step(hands_of(buttons));
+            if (before && before->world.room() != trial.world.room()) witness_(*before, {});
+        }
+        finding.found = quest.done(trial.world);
+        if (!finding.found) continue;
+        run_ = std::move(trial);
+        break;
+    }
+    return finding;
+}
+
+std::optional<Leg> Router::begin_leg(const Goal& goal) {
+    leg_ = {goal_number_, std::string(room_name(run_.world.room())), goal.text};
+    const auto same = std::ranges::find_if(
+        old_legs_, [&](const Leg& old) { return old.room == leg_.room && old.text == leg_.text; });
+    if (same == old_legs_.end()) return std::nullopt;
+    const Leg old = std::move(*same);
+    old_legs_.erase(same);
+    return old;
+}
+
+void Router::end_leg(const std::string& remark) {
+    leg_.inputs = std::exchange(run_.played, {});
+    leg_.hurts = std::exchange(run_.hurts, 0);
+    int steps = 0;
+    for (const Recording::Stretch& stretch : leg_.inputs.stretches) steps += stretch.steps;
+    log_(fmt::format("{:20} {:28} {:5.1f} s {:6} points  {}{}", leg_.room, leg_.text,
+                     double(steps) / steps_per_second, run_.world.global.collect,
+                     leg_.hurts > 0 ? "HURT; " : "", remark));
+    legs_.push_back(leg_);
+}
+
+void Router::give_up(const Finding& finding) {
+    if (witness_) witness_(run_, finding);
+    const Cell from = cell_of(run_.world.player1());
+    throw std::runtime_error(fmt::format("no way found from cell {},{} in {} tries; got nearest at {},{}",
+                                         from.column, from.row, finding.tries,
+                                         finding.nearest.column, finding.nearest.row));
+}
+
+}  // namespace draskel::route

@@ -1,0 +1,54 @@
+// Makes a run, goal by goal.
+#pragma once
+
+#include <functional>
+
+#include "dev/route/run.hpp"
+#include "dev/route/search.hpp"
+
+namespace draskel::route {
+
+class Router {
+public:
+    // Gets a line of progress.
+    using Log = std::function<void(const std::string&)>;
+    // Gets the room and the way taken in it as it is left, or as the run ends there.
+    using Witness = std::function<void(const Run&, const Finding& failure)>;
+
+    // `old_legs` are tried before any search.
+    Router(const Content& content, const Recording& start, std::vector<Leg> old_legs, Log log,
+           Witness witness = {});
+
+    // Throws std::runtime_error at a goal that it can't reach; the legs before it stand.
+    // Gives the expectations that failed.
+    std::vector<std::string> pursue(const std::vector<Goal>& goals);
+
+    const Run& run() const { return run_; }
+    const std::vector<Leg>& legs() const { return legs_; }
+    // With the old legs that were not come to, so that a failure loses no work.
+    std::vector<Leg> legs_so_far() const;
+
+private:
+    void pursue(const Goal& goal);
+    void play_keys(const Goal& goal);
+    void travel(const Goal& goal, const std::function<bool(Room)>& will_do);
+    void fulfil(const Goal& goal, Quest quest);
+    void sweep(const Goal& goal);
+    bool replay_sweep(const Goal& goal, const Leg& old);
+    Finding search_and_play(const Chart& chart, const Quest& quest);
+
+    std::optional<Leg> begin_leg(const Goal& goal);
+    void end_leg(const std::string& remark);
+    [[noreturn]] void give_up(const Finding& finding);
+
+    const Content& content_;
+    Run run_;
+    std::vector<Leg> old_legs_, legs_;
+    Log log_;
+    Witness witness_;
+    Leg leg_;
+    int goal_number_ = 0;
+    std::vector<Room> came_from_;
+};
+
+}  // namespace draskel::route

@@ -1,0 +1,375 @@
+// Best first, one move at a time: a node stays in the queue until all its moves have been tried,
+// so an easy stretch costs little more than playing it. Each visit to a place makes the next
+// dearer, and when progress stalls every other move goes to the least visited place.
+#include "dev/route/search.hpp"
+
+#include <algorithm>
+#include <deque>
+#include <memory>
+#include <queue>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace draskel::route {
+
+namespace {
+
+// All prices are in steps.
+constexpr float price_of_hurt = 900, price_of_form = 300;
+constexpr float price_of_visit = 1.5, price_of_retry = 0.6, price_of_news = 1.5;
+// How much a step spent weighs against one still to go.
+constexpr float leisure = 0.45, haste = 0.65;
+
+constexpr int longest_pose = 400;
+constexpr int patience = 250;  // tries without getting nearer
+constexpr std::size_t worlds_kept = 600;
+
+std::uint64_t fingerprint(std::initializer_list<int> parts) {
+    std::uint64_t hash = 0;
+    for (const int part : parts) {
+        hash = (hash ^ static_cast<std::uint32_t>(part)) * 0x9e3779b97f4a7c15;
+        hash ^= hash >> 29;
+    }
+    return hash;
+}
+
+int gap_between(const Box& a, const Box& b) {
+    return std::max({0, a.left - b.right, b.left - a.right}) +
+           std::max({0, a.top - b.bottom, b.top - a.bottom});
+}
+
+struct Node {
+    int parent = -1;
+    std::vector<Buttons> inputs;  // since the parent
+    int steps = 0;
+    float fines = 0;
+    float estimate = 0;
+    int visits = 0;  // to its place, before it
+    int target = 0;
+    Point at;
+    std::vector<Move> untried;  // the next one last
+    int tried = 0;
+    std::unique_ptr<Play> play;  // null once it has been forgotten
+};
+
+class Search {
+public:
+    Search(const Play& start, const Chart& chart, const Quest& quest)
+        : quest_(quest),
+          guide_(chart, quest.targets),
+          room_(start.world.room()),
+          panic_(start.world.global.panic) {}
+
+    Finding run(const Play& start) {
+        if (carry_on(start) || set_out(start)) return finding();
+        for (; tries_ < quest_.tries && !found_; ++tries_) {
+            const bool roaming = ++stalled_ > patience && tries_ % 2 == 0;
+            const int node = pop(roaming ? by_novelty_ : by_promise_);
+            if (node < 0) break;
+            try_next_move(node, roaming);
+        }
+        return finding();
+    }
+
+private:
+    enum class Verdict { going, done, lost };
+    using Entry = std::pair<float, int>;
+    using Queue = std::priority_queue<Entry, std::vector<Entry>, std::greater<>>;
+
+    // Rows of things are got by doing nothing new.
+    bool carry_on(const Play& start) {
+        const obj_player& p = start.world.player1();
+        const Box ahead = p.bbox_at(p.x + 4 * p.hsp, p.y + 4 * p.vsp);
+        const auto near = [&](const Target& one) { return gap_between(one.box, ahead) < 24; };
+        if (std::ranges::none_of(quest_.targets, near)) return false;
+        Node node{.play = std::make_unique<Play>(start)};
+        if (perform(node, {start.held, 8}) != Verdict::done || node.fines > 0) return false;
+        return finish(std::move(node));
+    }
+
+    bool set_out(const Play& start) {
+        Node root{.play = std::make_unique<Play>(start)};
+        const Buttons steering = start.held & (left | right | dash);
+        const Verdict verdict = perform(root, {steering, 0});
+        root.fines = 0;
+        if (verdict == Verdict::done) {
+            nodes_.push_back(std::move(root));
+            return found_ = true;
+        }
+        if (verdict == Verdict::going) admit(std::move(root), false);
+        return false;
+    }
+
+    int pop(Queue& queue) {
+        for (; !queue.empty(); queue.pop()) {
+            const auto [price, index] = queue.top();
+            if (index == winner_) {
+                return -1;
+            }
+            if (nodes_[index].untried.empty()) continue;
+            queue.pop();
+            return index;
+        }
+        return -1;
+    }
+
+    void try_next_move(int index, bool roaming) {
+        Node& parent = nodes_[index];
+        const Move move = parent.untried.back();
+        parent.untried.pop_back();
+        ++parent.tried;
+        enqueue(index, roaming);
+
+        Node child{.parent = index, .steps = parent.steps, .fines = parent.fines};
+        child.play = std::make_unique<Play>(recall(index));
+        const Verdict verdict = perform(child, move);
+        if (verdict == Verdict::done) finish(std::move(child));
+        if (verdict == Verdict::going) admit(std::move(child), move.held == 0);
+    }
+
+    // A move ends early where there is something new to decide, and late where there is nothing.
+    Verdict perform(Node& node, Move move) const {
+        const World& world = node.play->world;
+        const obj_player& p = world.player1();
+        const Buttons held_over = node.play->held & move.anew;
+        Verdict verdict = held_over ? advance(node, move.held & ~held_over) : Verdict::going;
+        int left_to_play = move.steps;
+        for (int i = 0; verdict == Verdict::going && i < longest_pose; ++i) {
+            if (left_to_play-- <= 0 && !helpless(world)) break;
+            const bool was_grounded = p.grounded, was_at_target = at_target(p);
+            const bool was_climbing = p.in(state_climbwall);
+            verdict = advance(node, move.held);
+            if (verdict != Verdict::going) break;
+            if ((p.grounded && !was_grounded) || (at_target(p) && !was_at_target) ||
+                p.in(state_climbwall) != was_climbing) {
+                left_to_play = 0;
+            }
+        }
+        return verdict;
+    }
+
+    Verdict advance(Node& node, Buttons buttons) const {
+        const World& world = node.play->world;
+        const bool was_hurting = hurting(world.player1());
+        const bool was_transformed = transformed(world.player1());
+        const Box was_at = world.player1().bbox();
+        node.play->step(buttons);
+        node.inputs.push_back(buttons);
+        ++node.steps;
+
+        const obj_player& p = world.player1();
+        if (hurting(p) && !was_hurting) {
+            if (!quest_.may_be_hurt) return Verdict::lost;
+            node.fines += price_of_hurt;
+        }
+        if (transformed(p) && !was_transformed && !quest_.may_transform) node.fines += price_of_form;
+        if (world.room() != room_ && quest_.departure && !quest_.departure->overlaps(was_at)) {
+            return Verdict::lost;
+        }
+        if (quest_.done(world)) return Verdict::done;
+        const bool gone = world.room() != room_ || p.in(state_gameover, state_ejected) ||
+                          p.y > world.room_height() + 400 || world.global.panic != panic_;
+        return gone ? Verdict::lost : Verdict::going;
+    }
+
+    bool at_target(const obj_player& p) const {
+        const Box body = p.bbox();
+        return std::ranges::any_of(quest_.targets, [&](const Target& target) {
+            return target.approach != Target::Approach::anyhow && target.box.overlaps(body);
+        });
+    }
+
+    // A way that hurts waits in the queue, in case there is a better one.
+    bool finish(Node node) {
+        if (quest_.must_be_safe && !hurting(node.play->world.player1()) && !safe(*node.play)) {
+            return false;
+        }
+        const bool clean = node.fines == 0;
+        if (!clean && winner_ >= 0 && nodes_[winner_].fines <= node.fines) return false;
+        const int index = static_cast<int>(nodes_.size());
+        if (!clean) by_promise_.emplace(price(node), index);
+        node.play.reset();
+        nodes_.push_back(std::move(node));
+        winner_ = index;
+        return found_ = clean;
+    }
+
+    void admit(Node node, bool waited) {
+        const World& world = node.play->world;
+        const obj_player& p = world.player1();
+        const int used = world.global.saveroom.size() + world.global.baddieroom.size();
+        // Things move on while the player stands still, so a wait is always news.
+        const int clock = waited && p.grounded ? node.steps / 12 : 0;
+        const bool rising_freely = p.vsp < 0 && (node.play->held & jump);
+        if (!seen_.insert(fingerprint({floor(p.x / 6), floor(p.y / 8), p.state, p.xscale,
+                                       floor(p.movespeed * 2), floor(p.vsp / 2), rising_freely, used,
+                                       p.shotgunAnim, clock, int(node.fines)}))
+                 .second) {
+            return;
+        }
+        const Cell cell = cell_of(p);
+        node.visits = visits_[fingerprint({cell.column, cell.row, p.state, p.xscale, p.vsp < 0,
+                                           floor(p.movespeed / 3)})]++;
+        node.at = {p.x, p.y + feet - 1};
+
+        const Guide::Advice advice = advise(world);
+        node.estimate = static_cast<float>(advice.steps) + closeness(world, advice.target);
+        node.target = advice.target;
+        node.untried = moves_for(*node.play, advice.hint);
+        std::ranges::reverse(node.untried);
+
+        const int index = static_cast<int>(nodes_.size());
+        if (best_ < 0 || node.estimate + node.fines < nodes_[best_].estimate + nodes_[best_].fines) {
+            best_ = index;
+            stalled_ = 0;
+        }
+        nodes_.push_back(std::move(node));
+        if (index > 0) keep(index);
+        enqueue(index, false);
+        enqueue(index, true);
+    }
+
+    // The guide knows only where things were. One that has moved is chased by sight.
+    Guide::Advice advise(const World& world) {
+        const obj_player& p = world.player1();
+        Guide::Advice advice = guide_.advise(p);
+        if (advice.steps == Guide::out_of_reach) return advice;
+        const Target& target = quest_.targets[advice.target];
+        const Instance* thing = world.find(target.id);
+        if (thing && gap_between(thing->bbox(), target.box) > 0) {
+            const int gap = gap_between(thing->bbox(), p.bbox());
+            const bool level = abs(thing->y - p.y) < 3 * cell_size;
+            if (level && advice.steps - target.handicap < 60 + gap_between(thing->bbox(), target.box) / 5) {
+                return {target.handicap + gap / 6, Buttons(toward(sign(thing->x - p.x)) | dash),
+                        advice.target};
+            }
+        }
+        const bool there = advice.steps - target.handicap < 8 && target.box.overlaps(p.bbox());
+        if (there && target.approach == Target::Approach::slowly) advice.hint = up;
+        if (there && target.approach == Target::Approach::standing) advice.hint = up;
+        return advice;
+    }
+
+    // Cells are too coarse for the last few pixels.
+    float closeness(const World& world, int target) const {
+        if (quest_.targets.empty()) return 0;
+        const int gap = gap_between(quest_.targets[target].box, world.player1().bbox());
+        return static_cast<float>(std::min(gap, 2 * cell_size)) / 16;
+    }
+
+    float price(const Node& node) const {
+        return node.estimate + node.fines + (panic_ ? haste : leisure) * node.steps +
+               price_of_visit * node.visits +
+               (node.tried == 0 ? price_of_news : price_of_retry * node.tried);
+    }
+
+    void enqueue(int index, bool roaming) {
+        const Node& node = nodes_[index];
+        if (node.untried.empty()) return;
+        if (roaming) {
+            const float staleness = static_cast<float>(4 * node.visits + node.tried);
+            by_novelty_.emplace(staleness * 25 + node.fines + node.estimate / 2, index);
+        } else {
+            by_promise_.emplace(price(node), index);
+        }
+    }
+
+    void keep(int index) {
+        kept_.push_back(index);
+        if (kept_.size() <= worlds_kept) return;
+        nodes_[kept_.front()].play.reset();
+        kept_.pop_front();
+    }
+
+    // Plays a forgotten world again from its nearest remembered ancestor.
+    const Play& recall(int index) {
+        if (nodes_[index].play) return *nodes_[index].play;
+        std::vector<int> lineage;
+        for (int at = index; !nodes_[at].play; at = nodes_[at].parent) lineage.push_back(at);
+        Play play = *nodes_[nodes_[lineage.back()].parent].play;
+        for (; !lineage.empty(); lineage.pop_back()) {
+            Node& node = nodes_[lineage.back()];
+            for (const Buttons buttons : node.inputs) play.step(buttons);
+            if (lineage.size() % 4 != 1) continue;
+            node.play = std::make_unique<Play>(play);
+            keep(lineage.back());
+        }
+        return *nodes_[index].play;
+    }
+
+    Finding finding() const {
+        const int last = winner_ >= 0 ? winner_ : found_ ? 0 : best_;
+        Finding result{.found = found_ || winner_ >= 0, .tries = tries_};
+        if (last < 0) return result;
+        result.target = nodes_[last].target;
+        result.nearest = cell_at(nodes_[last].at.x, nodes_[last].at.y);
+        for (int at = last; at >= 0; at = nodes_[at].parent) {
+            const std::vector<Buttons>& inputs = nodes_[at].inputs;
+            result.inputs.insert(result.inputs.begin(), inputs.begin(), inputs.end());
+        }
+        if (!result.found) {
+            for (const Node& node : nodes_) result.explored.push_back(node.at);
+        }
+        return result;
+    }
+
+    const Quest& quest_;
+    Guide guide_;
+    const Room room_;
+    const bool panic_;
+
+    std::deque<Node> nodes_;
+    Queue by_promise_, by_novelty_;
+    std::unordered_set<std::uint64_t> seen_;
+    std::unordered_map<std::uint64_t, int> visits_;
+    std::deque<int> kept_;  // the nodes that have a world, oldest first; the root always has
+    int best_ = -1, winner_ = -1;
+    int tries_ = 0, stalled_ = 0;
+    bool found_ = false;
+};
+
+bool danger_near(const World& world) {
+    const obj_player& p = world.player1();
+    Box reach = p.bbox().grown(60 + floor(abs(p.hsp) * 30));
+    if (!p.grounded) reach.bottom = world.room_height() + cell_size;
+    if (p.vsp < -10) reach.top = 0;
+    return std::ranges::any_of(
+        std::initializer_list<Kind>{Kind::obj_hallway, Kind::obj_pitfall, Kind::obj_boxofpizza,
+                                    Kind::obj_hurtbox, Kind::obj_spike, Kind::obj_boilingsauce,
+                                    Kind::obj_water2, Kind::obj_hungrypillar},
+        [&](Kind kind) { return world.in_box(reach, kind) != nullptr; });
+}
+
+bool survives(Play play, Buttons buttons) {
+    const World& world = play.world;
+    const Room room = world.room();
+    const bool panic = world.global.panic;
+    for (int step = 0; step < 90 || helpless(world); ++step) {
+        play.step(buttons);
+        const obj_player& p = world.player1();
+        if (hurting(p) || world.room() != room || world.global.panic != panic) return false;
+        const bool at_ease = p.grounded && abs(p.hsp) <= 6 && !helpless(world);
+        if ((step >= 6 && at_ease) || step > longest_pose) break;
+    }
+    return true;
+}
+
+}  // namespace
+
+Finding search(const Play& start, const Chart& chart, const Quest& quest) {
+    return Search(start, chart, quest).run(start);
+}
+
+bool hurting(const obj_player& p) { return p.in(state_hurt, state_fireass, state_ejected); }
+
+bool safe(const Play& play) {
+    if (!danger_near(play.world)) return true;
+    const int facing = play.world.player1().xscale;
+    const Buttons on = toward(facing), back = toward(-facing);
+    for (const int buttons : {0, +on, +back, on | jump, back | jump, on | dash | jump, +down}) {
+        if (survives(play, static_cast<Buttons>(buttons))) return true;
+    }
+    return false;
+}
+
+}  // namespace draskel::route

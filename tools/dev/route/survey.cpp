@@ -1,0 +1,94 @@
+#include "dev/route/survey.hpp"
+
+#include <algorithm>
+
+namespace draskel::route {
+
+namespace {
+
+constexpr int margin = 2, sky = 6;
+
+constexpr std::pair<Kind, Feature> marked_kinds[] = {
+    {Kind::obj_platform, platform},    {Kind::obj_grindrail, platform},
+    {Kind::obj_ladder, ladder},        {Kind::obj_hurtbox, hazard},
+    {Kind::obj_spike, hazard},         {Kind::obj_boilingsauce, hazard},
+    {Kind::obj_water2, water},         {Kind::obj_hallway, opening},
+    {Kind::obj_pitfall, opening},      {Kind::obj_tomatoblock, spring},
+    {Kind::obj_superspring, spring},   {Kind::obj_balloon, spring},
+    {Kind::obj_dashpad, booster},      {Kind::obj_sidesuperspring, booster},
+};
+
+Feature firmness(const World& world, const Instance& solid) {
+    if (world.is_a(solid, Kind::obj_destructibles)) return block;
+    if (world.is_a(solid, Kind::obj_metalblock)) return metal;
+    constexpr Kind lasting[] = {Kind::obj_solid,       Kind::obj_railh,    Kind::obj_railh2,
+                                Kind::obj_boxofpizza,  Kind::obj_iceblock, Kind::obj_tomatoblock,
+                                Kind::obj_minipillar,  Kind::obj_reverseminipillar};
+    return std::ranges::count(lasting, solid.kind) ? wall : sealed;
+}
+
+// In each column, the cell that the surface runs through.
+template <class Visit>
+void for_surface_cells(const Instance& hill, Visit visit) {
+    const Box box = hill.bbox();
+    for (int x = box.left + cell_size / 2; x < box.right; x += cell_size) {
+        const int along = hill.image_xscale > 0 ? box.right - x : x - box.left;
+        visit(cell_at(x, box.top + along * box.height() / box.width()));
+    }
+}
+
+}  // namespace
+
+Survey::Survey(const World& world)
+    : extent_{-margin, -sky, world.room_width() / cell_size + margin,
+              world.room_height() / cell_size + margin},
+      features_(extent_.width() * extent_.height()) {
+    for (const Instance& solid : world.all(Kind::obj_solid)) {
+        mark(solid.bbox().grown(-6), firmness(world, solid));
+    }
+    for (const Instance& hill : world.all(Kind::obj_slope)) {
+        for_surface_cells(hill, [&](Cell cell) {
+            mark(cell.box(), slope);
+            mark({cell.box().left, cell.box().bottom, cell.box().right, hill.bbox().bottom}, wall);
+        });
+    }
+    for (const auto& [kind, feature] : marked_kinds) {
+        for (const Instance& thing : world.all(kind)) {
+            if (thing.placement != 0) mark(thing.bbox(), feature);
+        }
+    }
+    mark_tracks(world);
+}
+
+Cell Survey::along_floor(Cell cell, int side) const {
+    const Cell level = cell.moved(side, 0);
+    if (has(level, wall)) return has(cell, slope) ? level.moved(0, -1) : level;
+    const bool downhill = has(level.moved(0, 1), slope) && !has(level, slope);
+    return downhill ? level.moved(0, 1) : level;
+}
+
+void Survey::mark(const Box& area, Feature feature) {
+    if (area.empty()) return;
+    for_cells_under(area, [&](Cell cell) {
+        if (contains(cell)) features_[index(cell)] |= feature;
+    });
+}
+
+// From where each hook starts to the nearest end in line with it, and down to its rider's feet.
+void Survey::mark_tracks(const World& world) {
+    for (const Kind kind : {Kind::obj_hook, Kind::obj_hookleft, Kind::obj_hookup}) {
+        for (const Instance& hook : world.all(kind)) {
+            const Box start = hook.bbox_at(hook.xstart, hook.ystart);
+            for (const Instance& end : world.all(Kind::obj_hookend)) {
+                const Box stop = end.bbox();
+                const Box both{std::min(start.left, stop.left), std::min(start.top, stop.top),
+                               std::max(start.right, stop.right),
+                               std::max(start.bottom, stop.bottom) + cell_size};
+                const int breadth = kind == Kind::obj_hookup ? both.width() : both.height();
+                if (breadth <= 5 * cell_size) mark(both, track);
+            }
+        }
+    }
+}
+
+}  // namespace draskel::route
