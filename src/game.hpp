@@ -19,7 +19,8 @@ Content load_game(const std::string& data_folder);
 void drop_into(World& world, Room room, Marker marker = Marker::none);
 
 // The world that a recorded run starts from: a fresh one with no save, and with the run's seed,
-// room and conditions (glonk, escape, key, timeattack). Throws std::runtime_error at an unknown one.
+// room and conditions (glonk, escape, key, timeattack). Throws std::runtime_error at an unknown
+// one.
 World start_of(const Recording& recording, const Content& content);
 
 }  // namespace draskel

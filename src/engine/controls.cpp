@@ -77,7 +77,8 @@ void Controls::begin_step(const Input& input, bool muted) {
     const bool any_hidden = hidden_.any();
     for (int code = 0; code < key::count; ++code) {
         next = code;
-        if (any_hidden || input.keys[code] != Switch{}) feed_key(code, admit(input.keys[code], false));
+        if (any_hidden || input.keys[code] != Switch{})
+            feed_key(code, admit(input.keys[code], false));
     }
     next = key::count;
 

@@ -157,7 +157,8 @@ void read_header(const std::vector<std::string>& words, Recording& recording) {
 void read_line(std::string_view line, Recording& recording) {
     const std::vector<std::string> words = words_of(line);
     if (words.empty()) return;
-    if (words[0] == "seed" || words[0] == "room" || words[0] == "with") return read_header(words, recording);
+    if (words[0] == "seed" || words[0] == "room" || words[0] == "with")
+        return read_header(words, recording);
 
     const int steps = number_in(words[0], 1, longest_stretch, "a number of steps");
     Hands hands;

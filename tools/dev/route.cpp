@@ -38,14 +38,17 @@ void dot(Image& image, Point at, int radius, Colour colour) {
 Router::Witness photographer(const Content& content, const fs::path& folder) {
     if (folder.empty()) return {};
     fs::create_directories(folder);
-    return [&content, folder, taken = std::make_shared<std::map<std::string, int>>(), offscreen = std::make_shared<Offscreen>(data_folder())](const Run& run, const Finding& failure) {
+    return [&content, folder, taken = std::make_shared<std::map<std::string, int>>(),
+            offscreen = std::make_shared<Offscreen>(data_folder())](const Run& run,
+                                                                    const Finding& failure) {
         Image image = panorama(*offscreen, content, run.world, {.grid = true});
         for (const Point at : failure.explored) dot(image, at, 2, Colour::hex(0xff2020));
         for (const Point at : run.trail) dot(image, at, 3, colours::black);
         for (const Point at : run.trail) dot(image, at, 2, Colour::hex(0xffee30));
         const std::string room(room_name(run.world.room()));
         const int stay = ++(*taken)[room];
-        save_png(image, folder / (stay == 1 ? room + ".png" : fmt::format("{}.{}.png", room, stay)));
+        save_png(image,
+                 folder / (stay == 1 ? room + ".png" : fmt::format("{}.{}.png", room, stay)));
     };
 }
 
@@ -101,12 +104,14 @@ bool process(const Content& content, const fs::path& file, const Options& option
 void find_routes(const Options& options) {
     const Content content = load_game(options.folder);
     if (!options.trial.empty()) {
-        make(content, parse_goals(options.trial, "--try", content.kinds), options.out, options, print_line);
+        make(content, parse_goals(options.trial, "--try", content.kinds), options.out, options,
+             print_line);
     }
     std::atomic<int> failures = 0;
     in_parallel(options.files.size(), options.jobs,
                 [&](std::size_t i) { failures += !process(content, options.files[i], options); });
-    if (failures > 0) throw std::runtime_error(fmt::format("routes that failed: {}", failures.load()));
+    if (failures > 0)
+        throw std::runtime_error(fmt::format("routes that failed: {}", failures.load()));
 }
 
 }  // namespace
@@ -122,7 +127,8 @@ void add_route(CLI::App& app) {
     command.add_option("--from", options->folder, "A folder that holds rooms/, such as assets");
     CLI::Option* jobs = command.add_option("-j,--jobs", options->jobs, "Files to work on at once")
                             ->check(CLI::PositiveNumber);
-    command.add_option("--pictures", options->pictures, "A folder for pictures of the ways searched")
+    command
+        .add_option("--pictures", options->pictures, "A folder for pictures of the ways searched")
         ->excludes(jobs);
     command.add_flag("--fresh", options->fresh, "Keep nothing of the old route");
     command.add_flag("--check", options->check, "Only replay the routes and test the expectations");

@@ -169,7 +169,8 @@ struct Linker {
                 const Cell next = level.moved(side, 0);
                 arrive(next, std::min(toll_beside(next, Force::none), 25 + toll(next, Force::none)),
                        lift | toward(side));
-                arrive(next, 14 + toll_beside(next, Force::light), lift | toward(side) | grab | dash);
+                arrive(next, 14 + toll_beside(next, Force::light),
+                       lift | toward(side) | grab | dash);
             }
             add({here, walking, slam}, 12, down);
             return;

@@ -51,7 +51,8 @@ public:
 
     void links_from(const Pose& pose, std::vector<Link>& links) const;
     std::span<const Source> sources_of(int number) const {
-        return {sources_.data() + first_source_[number], sources_.data() + first_source_[number + 1]};
+        return {sources_.data() + first_source_[number],
+                sources_.data() + first_source_[number + 1]};
     }
     // The poses that the player may be said to be in, or to be some steps short of.
     void poses_of(const obj_player& p, std::vector<Link>& links) const;

@@ -20,8 +20,9 @@ namespace {
 using Words = std::deque<std::string>;
 
 // In the order of Verb.
-constexpr std::string_view verbs[] = {"keys",  "wait", "tap",   "hold",   "go",     "back", "reach",
-                                      "touch", "get",  "sweep", "become", "pillar", "exit", "expect"};
+constexpr std::string_view verbs[] = {"keys",   "wait",   "tap",   "hold",  "go",
+                                      "back",   "reach",  "touch", "get",   "sweep",
+                                      "become", "pillar", "exit",  "expect"};
 
 [[noreturn]] void refuse(std::string_view word, std::string_view cause) {
     throw std::runtime_error(fmt::format("'{}' {}", word, cause));
@@ -139,12 +140,14 @@ private:
         if (goal.verb == keys || (goal.verb == wait && !words.empty() && words[0] != "until")) {
             goal.numbers = {take_number(words)};
         }
-        if (goal.verb == keys || goal.verb == tap || goal.verb == hold) goal.hands = take_hands(words);
+        if (goal.verb == keys || goal.verb == tap || goal.verb == hold)
+            goal.hands = take_hands(words);
         if (goal.verb == go) goal.room = take_room(words);
         if (goal.verb == reach) goal.area = take_area(words);
         if (goal.verb == become || goal.verb == expect) goal.name = take(words);
         if (goal.verb == expect) {
-            while (!words.empty() && is_number(words[0])) goal.numbers.push_back(take_number(words));
+            while (!words.empty() && is_number(words[0]))
+                goal.numbers.push_back(take_number(words));
             if (!words.empty()) goal.value = take(words);
         }
         while (!words.empty() && words.front().starts_with("obj_")) {

@@ -10,7 +10,22 @@
 
 namespace draskel::route {
 
-enum class Verb { keys, wait, tap, hold, go, back, reach, touch, get, sweep, become, pillar, exit, expect };
+enum class Verb {
+    keys,
+    wait,
+    tap,
+    hold,
+    go,
+    back,
+    reach,
+    touch,
+    get,
+    sweep,
+    become,
+    pillar,
+    exit,
+    expect
+};
 
 struct Goal {
     Verb verb{};

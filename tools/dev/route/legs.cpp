@@ -36,11 +36,13 @@ std::vector<Leg> parse_legs(const std::string& text) {
 }
 
 std::string to_text(const Recording& start, const std::vector<Leg>& legs) {
-    std::string text = "# Made by `draskel-dev route` from the goals of the same name.\n" + to_text(start);
+    std::string text =
+        "# Made by `draskel-dev route` from the goals of the same name.\n" + to_text(start);
     for (const Leg& leg : legs) {
         text += fmt::format("## {} {}: {}", leg.goal, leg.room, leg.text);
         if (leg.hurts > 0 || leg.missed > 0) {
-            text += fmt::format(" | hurts {} missed {} layout {}", leg.hurts, leg.missed, leg.layout);
+            text +=
+                fmt::format(" | hurts {} missed {} layout {}", leg.hurts, leg.missed, leg.layout);
         }
         text += "\n" + to_text(leg.inputs);
     }

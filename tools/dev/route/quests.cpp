@@ -44,7 +44,8 @@ const std::vector<Form>& forms() {
 
 std::string field_of(const Placement& placement, std::string_view name) {
     const auto field = std::ranges::find(placement.fields, name, &Field::name);
-    const auto* text = field != placement.fields.end() ? std::get_if<std::string>(&field->value) : nullptr;
+    const auto* text =
+        field != placement.fields.end() ? std::get_if<std::string>(&field->value) : nullptr;
     return text ? *text : "";
 }
 
@@ -52,7 +53,8 @@ std::string field_of(const Placement& placement, std::string_view name) {
 std::string field_of(const Content& content, const World& world, const Instance& thing,
                      std::string_view name) {
     if (static_cast<Room>(thing.placement >> 16) != world.room() || thing.placement == 0) return "";
-    return field_of(content.rooms->plan(world.room())->placements[(thing.placement & 0xffff) - 1], name);
+    return field_of(content.rooms->plan(world.room())->placements[(thing.placement & 0xffff) - 1],
+                    name);
 }
 
 bool holds_bomb(const Content& content, const World& world, const Instance& box) {
@@ -98,8 +100,10 @@ bool is_any(const World& world, const Instance& thing, const std::vector<Kind>& 
     return std::ranges::any_of(kinds, [&](Kind kind) { return world.is_a(thing, kind); });
 }
 
-std::vector<Target> targets_of(const World& world, std::optional<Box> area, const std::vector<Kind>& kinds) {
-    return targets_where(world, area, [&](const Instance& thing) { return is_any(world, thing, kinds); });
+std::vector<Target> targets_of(const World& world, std::optional<Box> area,
+                               const std::vector<Kind>& kinds) {
+    return targets_where(world, area,
+                         [&](const Instance& thing) { return is_any(world, thing, kinds); });
 }
 
 Quest checked(Quest quest, const std::string& what) {
@@ -109,7 +113,8 @@ Quest checked(Quest quest, const std::string& what) {
 
 bool taken(const World& world, const Instance* thing) {
     if (!thing) return true;
-    if (thing->kind == Kind::obj_pizzaboxunopen) return thing->sprite != world.kinds()[thing->kind].sprite;
+    if (thing->kind == Kind::obj_pizzaboxunopen)
+        return thing->sprite != world.kinds()[thing->kind].sprite;
     return thing->kind == Kind::obj_treasure && world.global.saveroom.has(*thing);
 }
 
@@ -118,7 +123,8 @@ bool level_ended(const World& world) { return world.exists(Kind::obj_endlevelfad
 Quest form_quest(const World& world, const Goal& goal) {
     const auto form = std::ranges::find(forms(), goal.name, &Form::name);
     if (form == forms().end()) throw std::runtime_error("there is no form called " + goal.name);
-    std::vector<Target> sources = targets_of(world, goal.area, goal.kinds.empty() ? form->sources : goal.kinds);
+    std::vector<Target> sources =
+        targets_of(world, goal.area, goal.kinds.empty() ? form->sources : goal.kinds);
     // What gives the form may not have been made yet.
     if (sources.empty()) sources = {{goal.area.value_or(world.player1().bbox())}};
     return {.targets = sources,
@@ -143,13 +149,15 @@ Quest way_on_quest(const Content& content, const World& world) {
     return checked(
         {.targets = targets_where(world, {},
                                   [&](const Instance& thing) {
-                                      if (thing.kind == Kind::obj_exitgate) return world.global.panic;
+                                      if (thing.kind == Kind::obj_exitgate)
+                                          return world.global.panic;
                                       return !field_of(content, world, thing, "targetRoom").empty();
                                   }),
-         .done = [room = world.room()](const World& now) {
-             const bool lost = now.room() == Room::timesuproom || now.global.playerhealth <= 0;
-             return (now.room() != room && !lost) || level_ended(now);
-         },
+         .done =
+             [room = world.room()](const World& now) {
+                 const bool lost = now.room() == Room::timesuproom || now.global.playerhealth <= 0;
+                 return (now.room() != room && !lost) || level_ended(now);
+             },
          .may_transform = true,
          .must_be_safe = false},
         "passage");
@@ -158,31 +166,39 @@ Quest way_on_quest(const Content& content, const World& world) {
 Quest quest_for(const Content& content, const World& world, const Goal& goal) {
     if (goal.verb == Verb::become) return form_quest(world, goal);
     if (goal.verb == Verb::reach) {
-        return {{{*goal.area}},
-                [area = *goal.area](const World& now) { return now.player1().bbox().grown(-8).overlaps(area); }};
+        return {{{*goal.area}}, [area = *goal.area](const World& now) {
+                    return now.player1().bbox().grown(-8).overlaps(area);
+                }};
     }
     if (goal.verb == Verb::touch) {
-        return checked({.targets = targets_of(world, goal.area, goal.kinds),
-                        .done = [goal](const World& now) {
-                            const Box body = now.player1().bbox().grown(1);
-                            return (!goal.area || goal.area->grown(2 * cell_size).overlaps(body)) &&
-                                   std::ranges::any_of(goal.kinds, [&](Kind kind) { return now.in_box(body, kind) != nullptr; });
-                        },
-                        .may_transform = true},
-                       "such thing");
+        return checked(
+            {.targets = targets_of(world, goal.area, goal.kinds),
+             .done =
+                 [goal](const World& now) {
+                     const Box body = now.player1().bbox().grown(1);
+                     return (!goal.area || goal.area->grown(2 * cell_size).overlaps(body)) &&
+                            std::ranges::any_of(goal.kinds, [&](Kind kind) {
+                                return now.in_box(body, kind) != nullptr;
+                            });
+                 },
+             .may_transform = true},
+            "such thing");
     }
     if (goal.verb == Verb::pillar) {
         return checked({targets_where(world, goal.area,
                                       [&](const Instance& thing) {
-                                          return thing.kind == Kind::obj_hungrypillar || holds_bomb(content, world, thing);
+                                          return thing.kind == Kind::obj_hungrypillar ||
+                                                 holds_bomb(content, world, thing);
                                       }),
                         [](const World& now) { return now.global.panic; }},
                        "pillar");
     }
-    return checked({.targets = targets_of(world, goal.area, goal.kinds.empty() ? std::vector{Kind::obj_exitgate} : goal.kinds),
-                    .done = level_ended,
-                    .must_be_safe = false},
-                   "exit gate");
+    return checked(
+        {.targets = targets_of(world, goal.area,
+                               goal.kinds.empty() ? std::vector{Kind::obj_exitgate} : goal.kinds),
+         .done = level_ended,
+         .must_be_safe = false},
+        "exit gate");
 }
 
 std::vector<Target> quarry_of(const Content& content, const World& world, const Goal& goal) {
@@ -198,7 +214,8 @@ std::vector<Target> quarry_of(const Content& content, const World& world, const 
 Quest quarry_quest(const World& world, std::vector<Target> quarry) {
     return {quarry, [quarry, room = world.room(), panic = world.global.panic](const World& now) {
                 return now.room() == room && now.global.panic == panic &&
-                       std::ranges::any_of(quarry, [&](const Target& one) { return taken(now, now.find(one.id)); });
+                       std::ranges::any_of(
+                           quarry, [&](const Target& one) { return taken(now, now.find(one.id)); });
             }};
 }
 

@@ -22,7 +22,8 @@ constexpr int glance = 120, first_round = 1500, last_round = 6000;
 unsigned layout_of(const Content& content, Room room) {
     unsigned hash = 0;
     for (const Placement& one : content.rooms->plan(room)->placements) {
-        for (const Real part : {one.x, one.y, one.xscale, one.yscale}) hash = hash * 31 + floor(part);
+        for (const Real part : {one.x, one.y, one.xscale, one.yscale})
+            hash = hash * 31 + floor(part);
     }
     return hash;
 }
@@ -33,8 +34,9 @@ std::string list_of(const World& world, const std::vector<Target>& targets) {
     for (std::size_t i = 0; i < std::min(targets.size(), most); ++i) {
         const Box& box = targets[i].box;
         const Cell cell = cell_at((box.left + box.right) / 2, (box.top + box.bottom) / 2);
-        text += fmt::format(" {}@{},{}", world.kinds()[world.find(targets[i].id)->kind].name.substr(4),
-                            cell.column, cell.row);
+        text +=
+            fmt::format(" {}@{},{}", world.kinds()[world.find(targets[i].id)->kind].name.substr(4),
+                        cell.column, cell.row);
     }
     return targets.size() > most ? text + " ..." : text;
 }
@@ -42,7 +44,8 @@ std::string list_of(const World& world, const std::vector<Target>& targets) {
 // Things from which it is a long way back to the start are left for later: so a sweep works away
 // from its start, and does not go down a drop before it has finished above.
 void handicap(std::vector<Target>& targets, Guide& way_back) {
-    for (Target& target : targets) target.handicap = std::min(way_back.steps_from(target.box), 3000) / 2;
+    for (Target& target : targets)
+        target.handicap = std::min(way_back.steps_from(target.box), 3000) / 2;
     const int least = std::ranges::min(targets, {}, &Target::handicap).handicap;
     for (Target& target : targets) target.handicap -= least;
 }
@@ -61,7 +64,8 @@ void pass_over(const std::vector<Target>& targets, int which, std::vector<Id>& p
 
 // A room's chart, and the way back by it to where a sweep began.
 struct Bearings {
-    Bearings(const World& world, const std::vector<Target>& start) : chart(world), way_back(chart, start) {}
+    Bearings(const World& world, const std::vector<Target>& start)
+        : chart(world), way_back(chart, start) {}
 
     Chart chart;
     Guide way_back;
@@ -135,7 +139,8 @@ void Router::play_keys(const Goal& goal) {
         if (!goal.numbers.empty()) return steps >= goal.numbers[0];
         if (goal.room) return run_.world.room() == goal.room;
         const obj_player& p = run_.world.player1();
-        return steps > 0 && p.in(state_normal) && p.grounded && !run_.world.exists(Kind::obj_fadeout);
+        return steps > 0 && p.in(state_normal) && p.grounded &&
+               !run_.world.exists(Kind::obj_fadeout);
     };
     for (int steps = 0; !over(steps); ++steps) {
         if (steps == longest_wait) throw std::runtime_error("it never came about");
@@ -200,7 +205,8 @@ void Router::sweep(const Goal& goal) {
     int tries = 0;
     for (int round = goal.verb == Verb::get ? last_round : first_round; !kept;) {
         std::vector<Target> quarry = quarry_of(content_, world, goal);
-        std::erase_if(quarry, [&](const Target& one) { return std::ranges::count(passed, one.id) > 0; });
+        std::erase_if(quarry,
+                      [&](const Target& one) { return std::ranges::count(passed, one.id) > 0; });
         if (quarry.empty()) {
             if (passed.empty() || round == last_round) break;
             passed.clear();
@@ -230,7 +236,9 @@ void Router::sweep(const Goal& goal) {
     leg_.missed = static_cast<int>(missed.size());
     leg_.layout = missed.empty() ? 0 : layout_of(content_, world.room());
     end_leg((kept ? "kept" : fmt::format("found in {} tries", tries)) +
-            (missed.empty() ? "" : fmt::format("; MISSED {}:{}", missed.size(), list_of(world, missed))));
+            (missed.empty()
+                 ? ""
+                 : fmt::format("; MISSED {}:{}", missed.size(), list_of(world, missed))));
 }
 
 // What was found without drawing is played with it, and sought again with it if that differs.
@@ -244,7 +252,8 @@ Finding Router::search_and_play(const Chart& chart, const Quest& quest) {
         Run trial = run_;
         for (const Buttons& buttons : finding.inputs) {
             const bool last = &buttons == &finding.inputs.back();
-            const std::optional<Run> before = last && witness_ ? std::optional(trial) : std::nullopt;
+            const std::optional<Run> before =
+                last && witness_ ? std::optional(trial) : std::nullopt;
             trial.step(hands_of(buttons));
             if (before && before->world.room() != trial.world.room()) witness_(*before, {});
         }
@@ -280,9 +289,9 @@ void Router::end_leg(const std::string& remark) {
 void Router::give_up(const Finding& finding) {
     if (witness_) witness_(run_, finding);
     const Cell from = cell_of(run_.world.player1());
-    throw std::runtime_error(fmt::format("no way found from cell {},{} in {} tries; got nearest at {},{}",
-                                         from.column, from.row, finding.tries,
-                                         finding.nearest.column, finding.nearest.row));
+    throw std::runtime_error(
+        fmt::format("no way found from cell {},{} in {} tries; got nearest at {},{}", from.column,
+                    from.row, finding.tries, finding.nearest.column, finding.nearest.row));
 }
 
 }  // namespace draskel::route

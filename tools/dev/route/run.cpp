@@ -48,12 +48,14 @@ Tally check_route(const Content& content, const Goals& goals, const std::vector<
             for (++number; leg != legs.end() && leg->goal == number; ++leg) {
                 const std::string_view room = room_name(run.world.room());
                 if (room != leg->room) {
-                    throw std::runtime_error(fmt::format("the player is in {}, not {}", room, leg->room));
+                    throw std::runtime_error(
+                        fmt::format("the player is in {}, not {}", room, leg->room));
                 }
                 run.play(leg->inputs);
             }
         } catch (const std::runtime_error& error) {
-            throw std::runtime_error(fmt::format("{}: '{}': {}", goal.place, goal.text, error.what()));
+            throw std::runtime_error(
+                fmt::format("{}: '{}': {}", goal.place, goal.text, error.what()));
         }
     }
     return run.tally;

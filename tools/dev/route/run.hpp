@@ -11,8 +11,8 @@ struct Run {
     World world;
     Tally tally;
     Input input;
-    Recording played;  // since it was last taken
-    int hurts = 0;     // likewise
+    Recording played;          // since it was last taken
+    int hurts = 0;             // likewise
     std::vector<Point> trail;  // of the player's feet, in this room
 
     void step(const Hands& hands);

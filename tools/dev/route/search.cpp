@@ -162,7 +162,8 @@ private:
             if (!quest_.may_be_hurt) return Verdict::lost;
             node.fines += price_of_hurt;
         }
-        if (transformed(p) && !was_transformed && !quest_.may_transform) node.fines += price_of_form;
+        if (transformed(p) && !was_transformed && !quest_.may_transform)
+            node.fines += price_of_form;
         if (world.room() != room_ && quest_.departure && !quest_.departure->overlaps(was_at)) {
             return Verdict::lost;
         }
@@ -201,15 +202,16 @@ private:
         // Things move on while the player stands still, so a wait is always news.
         const int clock = waited && p.grounded ? node.steps / 12 : 0;
         const bool rising_freely = p.vsp < 0 && (node.play->held & jump);
-        if (!seen_.insert(fingerprint({floor(p.x / 6), floor(p.y / 8), p.state, p.xscale,
-                                       floor(p.movespeed * 2), floor(p.vsp / 2), rising_freely, used,
-                                       p.shotgunAnim, clock, int(node.fines)}))
+        if (!seen_
+                 .insert(fingerprint({floor(p.x / 6), floor(p.y / 8), p.state, p.xscale,
+                                      floor(p.movespeed * 2), floor(p.vsp / 2), rising_freely, used,
+                                      p.shotgunAnim, clock, int(node.fines)}))
                  .second) {
             return;
         }
         const Cell cell = cell_of(p);
-        node.visits = visits_[fingerprint({cell.column, cell.row, p.state, p.xscale, p.vsp < 0,
-                                           floor(p.movespeed / 3)})]++;
+        node.visits = visits_[fingerprint(
+            {cell.column, cell.row, p.state, p.xscale, p.vsp < 0, floor(p.movespeed / 3)})]++;
         node.at = {p.x, p.y + feet - 1};
 
         const Guide::Advice advice = advise(world);
@@ -219,7 +221,8 @@ private:
         std::ranges::reverse(node.untried);
 
         const int index = static_cast<int>(nodes_.size());
-        if (best_ < 0 || node.estimate + node.fines < nodes_[best_].estimate + nodes_[best_].fines) {
+        if (best_ < 0 ||
+            node.estimate + node.fines < nodes_[best_].estimate + nodes_[best_].fines) {
             best_ = index;
             stalled_ = 0;
         }
@@ -239,7 +242,8 @@ private:
         if (thing && gap_between(thing->bbox(), target.box) > 0) {
             const int gap = gap_between(thing->bbox(), p.bbox());
             const bool level = abs(thing->y - p.y) < 3 * cell_size;
-            if (level && advice.steps - target.handicap < 60 + gap_between(thing->bbox(), target.box) / 5) {
+            if (level &&
+                advice.steps - target.handicap < 60 + gap_between(thing->bbox(), target.box) / 5) {
                 return {target.handicap + gap / 6, Buttons(toward(sign(thing->x - p.x)) | dash),
                         advice.target};
             }

@@ -12,10 +12,10 @@ struct Quest {
     std::vector<Target> targets;
     std::function<bool(const World&)> done;
     bool may_transform = false;
-    bool must_be_safe = true;  // ends where the player can stay in the room unhurt
-    bool may_be_hurt = true;   // if there is no other way
+    bool must_be_safe = true;      // ends where the player can stay in the room unhurt
+    bool may_be_hurt = true;       // if there is no other way
     std::optional<Box> departure;  // the only part of the room by which it may be left
-    int tries = 20000;         // moves to try before giving up
+    int tries = 20000;             // moves to try before giving up
 };
 
 struct Finding {

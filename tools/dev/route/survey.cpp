@@ -9,21 +9,22 @@ namespace {
 constexpr int margin = 2, sky = 6;
 
 constexpr std::pair<Kind, Feature> marked_kinds[] = {
-    {Kind::obj_platform, platform},    {Kind::obj_grindrail, platform},
-    {Kind::obj_ladder, ladder},        {Kind::obj_hurtbox, hazard},
-    {Kind::obj_spike, hazard},         {Kind::obj_boilingsauce, hazard},
-    {Kind::obj_water2, water},         {Kind::obj_hallway, opening},
-    {Kind::obj_pitfall, opening},      {Kind::obj_tomatoblock, spring},
-    {Kind::obj_superspring, spring},   {Kind::obj_balloon, spring},
-    {Kind::obj_dashpad, booster},      {Kind::obj_sidesuperspring, booster},
+    {Kind::obj_platform, platform},  {Kind::obj_grindrail, platform},
+    {Kind::obj_ladder, ladder},      {Kind::obj_hurtbox, hazard},
+    {Kind::obj_spike, hazard},       {Kind::obj_boilingsauce, hazard},
+    {Kind::obj_water2, water},       {Kind::obj_hallway, opening},
+    {Kind::obj_pitfall, opening},    {Kind::obj_tomatoblock, spring},
+    {Kind::obj_superspring, spring}, {Kind::obj_balloon, spring},
+    {Kind::obj_dashpad, booster},    {Kind::obj_sidesuperspring, booster},
 };
 
 Feature firmness(const World& world, const Instance& solid) {
     if (world.is_a(solid, Kind::obj_destructibles)) return block;
     if (world.is_a(solid, Kind::obj_metalblock)) return metal;
-    constexpr Kind lasting[] = {Kind::obj_solid,       Kind::obj_railh,    Kind::obj_railh2,
-                                Kind::obj_boxofpizza,  Kind::obj_iceblock, Kind::obj_tomatoblock,
-                                Kind::obj_minipillar,  Kind::obj_reverseminipillar};
+    constexpr Kind lasting[] = {Kind::obj_solid,      Kind::obj_railh,
+                                Kind::obj_railh2,     Kind::obj_boxofpizza,
+                                Kind::obj_iceblock,   Kind::obj_tomatoblock,
+                                Kind::obj_minipillar, Kind::obj_reverseminipillar};
     return std::ranges::count(lasting, solid.kind) ? wall : sealed;
 }
 

@@ -12,7 +12,9 @@ struct Cell {
     int column = 0, row = 0;
 
     Cell moved(int across, int downward) const { return {column + across, row + downward}; }
-    Box box() const { return Box{0, 0, cell_size, cell_size}.moved(column * cell_size, row * cell_size); }
+    Box box() const {
+        return Box{0, 0, cell_size, cell_size}.moved(column * cell_size, row * cell_size);
+    }
     friend bool operator==(Cell, Cell) = default;
 };
 
@@ -72,7 +74,8 @@ private:
 // Calls `visit(Cell)` for each cell that an area of pixels touches.
 template <class Visit>
 void for_cells_under(const Box& area, Visit visit) {
-    const Cell first = cell_at(area.left, area.top), last = cell_at(area.right - 1, area.bottom - 1);
+    const Cell first = cell_at(area.left, area.top),
+               last = cell_at(area.right - 1, area.bottom - 1);
     for (int row = first.row; row <= last.row; ++row) {
         for (int column = first.column; column <= last.column; ++column) visit(Cell{column, row});
     }

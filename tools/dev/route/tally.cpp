@@ -108,8 +108,9 @@ std::string Tally::report() const {
             score_, level_points(), drain(), spare_percent(), s_points_);
     }
     if (clock_steps_ > 0) {
-        text += fmt::format("the escape took {} of {} seconds: {}%\n", escape_steps_ / steps_per_second,
-                            clock_steps_ / steps_per_second, escape_percent());
+        text +=
+            fmt::format("the escape took {} of {} seconds: {}%\n", escape_steps_ / steps_per_second,
+                        clock_steps_ / steps_per_second, escape_percent());
     }
     return text;
 }
@@ -117,20 +118,29 @@ std::string Tally::report() const {
 void Tally::verify(World& world, const Goal& expectation) const {
     const Globals& global = world.global;
     const std::string& name = expectation.name;
-    const auto freed = std::ranges::count_if(toppins, [&](Toppin one) { return global.*one.follows; });
+    const auto freed =
+        std::ranges::count_if(toppins, [&](Toppin one) { return global.*one.follows; });
     const std::pair<std::string_view, int> figures[] = {
-        {"score", global.collect},     {"toppins", freed},           {"secrets", global.secretfound},
-        {"treasure", global.treasure}, {"escape", escape_percent()}, {"spare", spare_percent()},
-        {"hurts", hurts_},             {"key", global.key_inv},      {"coins", global.pizzacoin},
+        {"score", global.collect},
+        {"toppins", freed},
+        {"secrets", global.secretfound},
+        {"treasure", global.treasure},
+        {"escape", escape_percent()},
+        {"spare", spare_percent()},
+        {"hurts", hurts_},
+        {"key", global.key_inv},
+        {"coins", global.pizzacoin},
     };
     for (const auto& [known, figure] : figures) {
         if (known != name) continue;
         const std::vector<int>& bounds = expectation.numbers;
-        return demand(figure >= (bounds.empty() ? 1 : bounds[0]) && (bounds.size() < 2 || figure <= bounds[1]),
+        return demand(figure >= (bounds.empty() ? 1 : bounds[0]) &&
+                          (bounds.size() < 2 || figure <= bounds[1]),
                       std::to_string(figure));
     }
     if (name == "achievement") {
-        return demand(world.save().number(achievement_section, expectation.value, 0) == 1, "not earned");
+        return demand(world.save().number(achievement_section, expectation.value, 0) == 1,
+                      "not earned");
     }
     if (name != "rank" && name != "room") throw std::runtime_error("that can't be expected");
     const std::string found(name == "rank" ? name_of(global.rank) : room_name(world.room()));
