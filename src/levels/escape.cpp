@@ -36,6 +36,13 @@ void start_escape(World& world, int minutes, int seconds) {
     world.camera().timers.start(obj_camera::tick_timer, steps_per_second);
 }
 
+void start_escape(World& world, std::span<const RoomClock> clocks) {
+    for (const RoomClock& clock : clocks) {
+        if (clock.room == world.room()) return start_escape(world, clock.minutes, clock.seconds);
+    }
+    start_escape(world, world.global.minutes, world.global.seconds);
+}
+
 void charge_for_a_second(Globals& global) {
     for (int* score : {&global.collect, &global.collectN}) {
         if (*score >= time_penalty) *score -= time_penalty;
@@ -44,24 +51,11 @@ void charge_for_a_second(Globals& global) {
 
 namespace {
 
-struct PillarClock {
-    Room room;
-    int minutes, seconds;
-};
-
-constexpr PillarClock pillar_clocks[] = {
+constexpr RoomClock pillar_clocks[] = {
     {Room::entrance_10, 2, 30},     {Room::medieval_secret6, 2, 15}, {Room::ruin_secret5, 3, 30},
     {Room::dungeon_secret6, 3, 30}, {Room::chateau_treasure, 2, 15}, {Room::chateau_10, 3, 30},
     {Room::strongcold_1, 3, 0},
 };
-
-// Elsewhere the clock stays as it stands.
-PillarClock clock_here(const World& world) {
-    for (const PillarClock& clock : pillar_clocks) {
-        if (clock.room == world.room()) return clock;
-    }
-    return {world.room(), world.global.minutes, world.global.seconds};
-}
 
 // Holds up the level.
 struct obj_hungrypillar : Instance {
@@ -97,8 +91,7 @@ struct obj_hungrypillar : Instance {
         world.spawn(Kind::obj_sausageman_dead, x, y).sprite = spr_hungrypillar_dead;
         scr_soundeffect(world, sfx_killenemy);
         world.spawn(Kind::obj_itspizzatime, x, y + 600);
-        const PillarClock clock = clock_here(world);
-        start_escape(world, clock.minutes, clock.seconds);
+        start_escape(world, pillar_clocks);
     }
 };
 

@@ -1,11 +1,21 @@
 #pragma once
 
+#include <span>
+
 #include "core/world.hpp"
 
 namespace draskel {
 
 // Starts the escape with that much on the clock.
 void start_escape(World& world, int minutes, int seconds);
+
+struct RoomClock {
+    Room room;
+    int minutes, seconds;
+};
+
+// Starts it with this room's time; in a room that isn't listed the clock stays as it stands.
+void start_escape(World& world, std::span<const RoomClock> clocks);
 
 // Gives the guest's challenge its points and its clock, without starting the tick.
 void start_guest_challenge(World& world);

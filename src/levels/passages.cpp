@@ -42,7 +42,6 @@ namespace {
 // A door in the back wall, entered by holding up in front of it.
 struct obj_door : Passage {
     static constexpr Kind own_kind = Kind::obj_door;
-    static constexpr int standing_height = 50;  // a player on its floor is this far below its top
 
     bool visited = false;
 
@@ -59,7 +58,7 @@ struct obj_door : Passage {
 
     void touch(World& world, obj_player& p) override {
         const bool ready =
-            p.key_up && p.y == y + standing_height &&
+            p.key_up && p.y == y + door_standing_height &&
             p.in(state_normal, state_mach1, state_mach2, state_mach3, state_Sjumpprep);
         if (ready && world.leads(p) && !world.meets(*this, Kind::obj_doorblocked) &&
             !doors_shut(world) && !fading(world)) {
@@ -256,7 +255,6 @@ struct obj_uparrow : Attachment {
 }  // namespace
 
 void add_passages(KindTable& kinds) {
-    constexpr int door_depth = 103;
     kinds.add<obj_door>({.sprite = spr_door, .depth = door_depth, .fixed = true});
     kinds.add<obj_goldendoor>(
         {.parent = Kind::obj_door, .sprite = spr_goldendoor, .depth = door_depth, .fixed = true});

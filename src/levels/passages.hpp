@@ -6,6 +6,10 @@
 
 namespace draskel {
 
+inline constexpr int door_depth = 103;
+// A player on a door's floor is this far below its top.
+inline constexpr int door_standing_height = 50;
+
 // Whatever leads to another room.
 struct Passage : Touchable<> {
     Room targetRoom{};

@@ -1,5 +1,7 @@
 #include "moves/forms.hpp"
 
+#include "core/signals.hpp"
+
 namespace draskel {
 
 void blow_up(obj_player& p) {
@@ -27,6 +29,13 @@ void shed_pieces(World& world, const obj_player& p, Kind kind, int count, Sprite
         piece.frame = frame;
         if (sprite) piece.sprite = sprite;
     }
+}
+
+bool shed_wrapping(World& world, const obj_player& p) {
+    const bool cheesy = p.in(state_cheesedras, state_cheesedrasstick);
+    if (cheesy) spawn_many(world, 8, Kind::obj_slimedebris, p.x, p.y);
+    if (p.in(state_boxxeddras)) shed_box(world, p);
+    return cheesy || p.in(state_boxxeddras);
 }
 
 void knock_out_of_form(obj_player& p, int direction) {

@@ -21,6 +21,8 @@ inline void shed_armour(World& world, const obj_player& p) {
 inline void shed_box(World& world, const obj_player& p) {
     shed_pieces(world, p, Kind::obj_boxxeddebris, 5);
 }
+// Throws off the box or the cheese that a player is in; false if it is in neither.
+bool shed_wrapping(World& world, const obj_player& p);
 
 // Ends a form with a flash and a hop to one side.
 void knock_out_of_form(obj_player& p, int direction);

@@ -3,6 +3,7 @@
 #include "core/terrain.hpp"
 #include "core/toppins.hpp"
 #include "levels/passages.hpp"
+#include "objects/followers.hpp"
 #include "objects/particles.hpp"
 #include "player/animation.hpp"
 #include "player/footwork.hpp"
@@ -51,7 +52,7 @@ const Toppin* last_follower(const Globals& global) {
 void lift(World& world, obj_player& p, const Toppin& toppin) {
     auto& sacrifice = world.spawn<obj_toppinsacrifice>(p.x, p.y - 75);
     sacrifice.toppin = toppin;
-    sacrifice.play(world.kinds()[toppin.kind].sprite, usual_pace);
+    sacrifice.play(frightened_toppin(toppin.kind), usual_pace);
     p.sprite = spr_player_pizzathrow;
 }
 

@@ -113,10 +113,8 @@ constexpr BlockKind topping_blocks[] = {
 
 KindTraits traits_of(const BlockKind& row) {
     const bool big = row.sprite.mask().width() > cell_size;
-    return {.parent = big ? Kind::obj_bigdestructibles : Kind::obj_destructibles,
-            .sprite = row.sprite,
-            .depth = row.build.secret ? 0 : 1,
-            .fixed = true};
+    return fixed_solid(row.sprite, big ? Kind::obj_bigdestructibles : Kind::obj_destructibles,
+                       row.build.secret ? 0 : 1);
 }
 
 }  // namespace

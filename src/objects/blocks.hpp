@@ -22,7 +22,7 @@ struct Block : Instance {
     explicit Block(const Build& build) : build(build) {}
 
     // The sounds, drops and blasts of breaking, once the fragments are away.
-    virtual void shatter(World& world) = 0;
+    virtual void shatter(World&) {}
     virtual void throw_fragments(World& world);
 
     void room_start(World& world) override;
@@ -34,6 +34,11 @@ private:
     bool in_season(const Globals& global) const;
     void open_wall(World& world) const;
 };
+
+// The traits of a piece of ground that never moves.
+inline KindTraits fixed_solid(Sprite sprite, Kind parent = Kind::obj_solid, int depth = 0) {
+    return {.parent = parent, .sprite = sprite, .depth = depth, .fixed = true};
+}
 
 // Rubs out what the tile layer of depth 1 has painted over a block.
 void clear_tiles(World& world, const Instance& block);

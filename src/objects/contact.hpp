@@ -39,10 +39,21 @@ inline bool flanked_by(const World& world, const Instance& thing, Kind kind) {
     return world.meets(thing, kind, 1) || world.meets(thing, kind, -1);
 }
 
-// Whether something of a kind lies one pixel away on any side.
+inline constexpr std::pair<int, int> four_sides[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+
+// Whether two things touch, or would after a move of one pixel to any side.
+inline bool adjoins(const Instance& one, const Instance& other) {
+    for (const auto& [dx, dy] : four_sides) {
+        if (would_touch(one, dx, dy, other)) return true;
+    }
+    return false;
+}
+
 inline bool adjoins(const World& world, const Instance& thing, Kind kind) {
-    return flanked_by(world, thing, kind) || world.meets(thing, kind, 0, 1) ||
-           world.meets(thing, kind, 0, -1);
+    for (const auto& [dx, dy] : four_sides) {
+        if (world.meets(thing, kind, dx, dy)) return true;
+    }
+    return false;
 }
 
 // 1 or -1: the side of a thing on which a player is, and so the way to throw it.

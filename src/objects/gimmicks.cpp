@@ -250,7 +250,7 @@ void obj_destructibleplatform::step(World& world) {
 }
 
 void add_gimmicks(KindTable& kinds) {
-    const auto fixed_solid = [](Sprite sprite, Real frame_speed) {
+    const auto cell_of = [](Sprite sprite, Real frame_speed) {
         return KindTraits{.parent = Kind::obj_solid,
                           .sprite = sprite,
                           .mask = cell,
@@ -260,9 +260,9 @@ void add_gimmicks(KindTable& kinds) {
     kinds.add<obj_ladder>({.mask = cell, .depth = 2, .visible = false, .fixed = true});
     kinds.add<obj_superspring>({.sprite = spr_superspring});
     kinds.add<obj_sidesuperspring>({.sprite = spr_sidesuperspring, .frame_speed = 0});
-    kinds.add<obj_tomatoblock>(fixed_solid(spr_tomatoblock, 0));
-    kinds.add<obj_iceblock>(fixed_solid(spr_iceblock, 0.35));
-    kinds.add(Kind::obj_railv, fixed_solid(spr_railv, -1));
+    kinds.add<obj_tomatoblock>(cell_of(spr_tomatoblock, 0));
+    kinds.add<obj_iceblock>(cell_of(spr_iceblock, 0.35));
+    kinds.add(Kind::obj_railv, cell_of(spr_railv, -1));
     kinds.add<obj_balloon>({.sprite = spr_balloon});
     kinds.add<obj_wetfloor>({.sprite = spr_wetfloor});
     kinds.add<obj_dashpad>({.sprite = spr_dashpad});

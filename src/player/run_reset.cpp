@@ -45,6 +45,7 @@ void start_afresh(obj_player& p) {
     p.y = p.backtohubstarty;
     p.visible = true;
     p.box = false;
+    p.treasure_room = {};
 
     p.grav = 0.5;
     p.hsp = p.vsp = p.mach2 = 0;
