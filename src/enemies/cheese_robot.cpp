@@ -31,7 +31,7 @@ struct obj_cheeserobot : Thrower {
 
     void let_fly(World&, Instance& blob) override {
         blob.sprite = spr_cheeserobot_goop;
-        if (auto* body = dynamic_cast<Body*>(&blob)) body->grav = 0;
+        blob.as<Body>().grav = 0;
     }
 
     void contacts(World& world) override {

@@ -33,6 +33,9 @@ constexpr Attack attacks[] = {
     {obj_drasgoblin, 120, obj_drasgoblin_kickhitbox, state_tumble},
     {obj_swedishmonkey, -150, obj_slipnslide, state_slipnslide},
     {obj_pizzagoblin, 350, obj_pizzagoblinbomb, state_bombdras},
+    {obj_cheeserobot, 390, obj_cheeseblob, state_cheesedras},
+    {obj_trash, 390, obj_cheeseball, state_cheeseball},
+    {obj_invtrash, 390, obj_cheeseball, state_cheeseball},
     {obj_piraneapple, 390, obj_piraneapple, state_hurt},
     {obj_grandpa, 30, obj_grandpa, state_hurt},
 };
