@@ -3,6 +3,7 @@
 
 #include "art/fonts.hpp"
 #include "art/hub.hpp"
+#include "art/toppins.hpp"
 #include "core/achievements.hpp"
 #include "core/signals.hpp"
 #include "levels/escape.hpp"
@@ -15,9 +16,14 @@ namespace {
 
 using Icons = std::array<Sprite, toppin_count>;
 
-constexpr Icons usual_icons{};
-constexpr Icons festive_icons{};
-constexpr Icons grey_icons{};
+constexpr Icons usual_icons{spr_pizzakinshroom, spr_pizzakincheese, spr_pizzakintomato,
+                            spr_pizzakinsausage, spr_pizzakinpineapple};
+constexpr Icons festive_icons{spr_xmasshroomtoppin_idle, spr_xmascheesetoppin_idle,
+                              spr_xmastomatotoppin_idle, spr_xmassausagetoppin_idle,
+                              spr_xmaspineappletoppin_idle};
+constexpr Icons grey_icons{spr_pizzakinshroom_pause, spr_pizzakincheese_pause,
+                           spr_pizzakintomato_pause, spr_pizzakinsausage_pause,
+                           spr_pizzakinpineapple_pause};
 
 struct GateLook {
     Level level;

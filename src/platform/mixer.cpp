@@ -13,7 +13,14 @@ using Verb = SoundCommand::Verb;
 constexpr int sample_rate = 44100;
 constexpr int buffer_frames = 1024;
 
-int volume_of(double gain) { return int(std::lround(std::clamp(gain, 0.0, 1.0) * MIX_MAX_VOLUME)); }
+int volume_of(double gain) {
+    return int(std::lround(std::clamp(gain, 0.0, 1.0) * MIX_MAX_VOLUME / Limiter::headroom));
+}
+
+void limit(int /*channel*/, void* mix, int bytes, void* limiter) {
+    static_cast<Limiter*>(limiter)->restore(
+        {static_cast<std::int16_t*>(mix), bytes / sizeof(std::int16_t)});
+}
 
 int repeats_of(const SoundCommand& command) { return command.loop ? -1 : 0; }
 
@@ -23,7 +30,9 @@ Mixer::Mixer(const std::filesystem::path& data_folder) : audio_folder_(data_fold
     const Hush hush;
     open_ = subsystem_ &&
             Mix_OpenAudioDevice(sample_rate, AUDIO_S16SYS, 2, buffer_frames, nullptr, 0) == 0;
-    if (open_) Mix_AllocateChannels(channels);
+    if (!open_) return;
+    Mix_AllocateChannels(channels);
+    Mix_RegisterEffect(MIX_CHANNEL_POST, limit, nullptr, &limiter_);
 }
 
 Mixer::~Mixer() {

@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "engine/audio.hpp"
+#include "platform/limiter.hpp"
 #include "platform/sdl.hpp"
 
 namespace draskel {
@@ -35,6 +36,7 @@ private:
     std::filesystem::path audio_folder_;
     Subsystem subsystem_{SDL_INIT_AUDIO};
     bool open_ = false;
+    Limiter limiter_;  // used by the audio thread alone
 
     std::unordered_map<int, Owned<Mix_Chunk, Mix_FreeChunk>> effects_;  // by sound index
     std::array<Voice, channels> voices_{};

@@ -1,5 +1,6 @@
 #include "art/hub.hpp"
 
+#include "art/toppins.hpp"
 #include "support/playtest.hpp"
 
 namespace draskel {
@@ -49,6 +50,7 @@ TEST(Hub, AGateShowsItsResultsToAVisitorAndAGameOverReturnsToIt) {
     walk_to(game, Kind::obj_startgate);
     EXPECT_TRUE(game.run(20).reads("4275") && game.reads("3 OF 6 SECRET"));
     EXPECT_TRUE(game.reads("THE ANCIENT CHEESE"));
+    EXPECT_TRUE(game.drawn(spr_pizzakincheese) && game.drawn(spr_pizzakinshroom_pause));
 
     const Real x = game.player().x;
     game.tap(up).run_until([&] { return game.world.room() == Room::ruin_1; });

@@ -81,6 +81,17 @@ TEST_F(Mixing, EachVoiceOfAnEffectIsSteeredOnItsOwn) {
     EXPECT_NEAR(level(), 0.1, 0.01);
 }
 
+TEST_F(Mixing, APileUpIsTurnedDownRatherThanClipped) {
+    synthesise("hum.wav", "synth 0.05 sine 100 vol 0.8");
+    for (unsigned voice = 1; voice <= 4; ++voice)
+        mixer->obey({Verb::play, Voice{voice}, hum, true, 1});
+    const std::vector<double> samples = listen(4410);
+    EXPECT_LT(std::ranges::max(samples), 0.98);
+    // A clipped wave would spend most of its time at the top.
+    EXPECT_LT(std::ranges::count_if(samples, [](double s) { return s > 0.9; }),
+              std::ssize(samples) / 5);
+}
+
 TEST_F(Mixing, MusicLoopsWithoutAGap) {
     synthesise("tune.ogg", "synth 0.2 sine 100 vol 0.5");
     mixer->obey({Verb::play, first, tune, true, 1});

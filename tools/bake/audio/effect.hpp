@@ -7,7 +7,7 @@
 namespace draskel::bake {
 
 // An effect is as loud as its loudest moment: this many decibels, plus its recipe's `level`.
-inline constexpr double effect_loudness = -20;
+inline constexpr double effect_loudness = -14;
 inline constexpr double effect_moment = 0.1;
 
 // Mono, levelled, and silent at both ends. Throws if the recipe cannot be brought to that.

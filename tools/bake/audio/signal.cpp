@@ -9,8 +9,8 @@ namespace draskel::bake {
 
 namespace {
 
-// The game adds its sounds up as they are, and a kill plays several at once over the music.
-constexpr double ceiling = 0.4;
+// Short of full scale, since encoding a track overshoots a little.
+constexpr double ceiling = 0.8;
 
 // Each step of a limiter's gain is at most this much of full gain.
 constexpr double duck_rate = 1 / (0.003 * sample_rate);

@@ -7,7 +7,7 @@
 namespace draskel::bake {
 
 // Every track is this loud over its whole length, in decibels.
-inline constexpr double track_loudness = -25;
+inline constexpr double track_loudness = -19;
 
 // Cuts a performance to the score's length, closes its loop and levels it.
 // Throws if it cannot reach the level, or if the seam has a gap or a click.
