@@ -69,6 +69,12 @@ void drop_into(World& world, Room room, Marker marker) {
     if (std::ranges::none_of(marker_kinds, [&](Kind kind) { return world.exists(kind); })) {
         p.x = p.roomstartx = world.room_width() / 2;
         p.y = p.roomstarty = world.room_height() / 2;
+    } else if (const Instance* hallway = world.meeting(p, Kind::obj_hallway)) {
+        p.xscale = p.dir = -sign(hallway->image_xscale);
+        p.x = p.roomstartx = p.x - 16 + 100 * p.xscale;
+    } else if (world.meets(p, Kind::obj_boxofpizza, 0, 1) || world.meets(p, Kind::obj_boxofpizza)) {
+        p.x = p.roomstartx = p.x + 16;
+        p.state = state_crouchjump;
     }
 }
 

@@ -34,6 +34,7 @@ struct RoomPlan {
     std::vector<Layer> layers;
     int horizon_view = 0;  // the top of the view from which the backgrounds are seen as drawn
     int map_line = 1;      // where the first row of cells is in the file
+    std::string way_on;    // a note for the tool that looks for a way out
 };
 
 // Where plans come from. Worlds on several threads may share one.

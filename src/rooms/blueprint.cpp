@@ -118,6 +118,7 @@ Blueprint read_blueprint(TableReader& file, Legend legend, const std::vector<The
         blueprint.places.push_back(read_fence(*side, blueprint.map));
     }
     read_look(file, themes, blueprint);
+    blueprint.way_on = file.text("way_on").value_or("");
     return blueprint;
 }
 

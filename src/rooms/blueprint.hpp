@@ -25,6 +25,7 @@ struct Blueprint {
     int width = screen_width, height = screen_height;
     const Theme* theme = nullptr;
     int horizon = 0;  // the y of the floor from which the backgrounds are seen as drawn
+    std::string way_on;
 
     // Where the view's top is while the player stands on the horizon.
     int horizon_view() const;

@@ -40,7 +40,8 @@ struct RoomLibrary::Conventions {
                 lay_out(blueprint, shapes),
                 paint_scenery(blueprint),
                 blueprint.horizon_view(),
-                blueprint.map_source.line};
+                blueprint.map_source.line,
+                blueprint.way_on};
     }
 };
 

@@ -12,5 +12,8 @@ void add_play(CLI::App& app);
 void add_replay(CLI::App& app);
 void add_route(CLI::App& app);
 void add_sheet(CLI::App& app);
+void add_ways(CLI::App& app);
+void add_soak(CLI::App& app);
+void add_bench(CLI::App& app);
 
 }  // namespace draskel::dev

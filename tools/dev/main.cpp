@@ -14,7 +14,10 @@ int main(int argc, char** argv) {
     add_play(app);
     add_replay(app);
     add_route(app);
+    add_ways(app);
     add_sheet(app);
+    add_soak(app);
+    add_bench(app);
 
     try {
         app.parse(argc, argv);

@@ -1,13 +1,11 @@
 // `picture`: whole rooms, put together from the screens that a player would see.
-#include <fnmatch.h>
-
 #include <algorithm>
 #include <memory>
-#include <stdexcept>
 
 #include "dev/commands.hpp"
 #include "dev/labels.hpp"
 #include "dev/panorama.hpp"
+#include "dev/room_lists.hpp"
 #include "game.hpp"
 #include "platform/folders.hpp"
 #include "platform/offscreen.hpp"
@@ -83,13 +81,7 @@ Image side_by_side(const std::vector<Room>& rooms, const std::vector<Image>& ima
 
 void draw_picture(const Options& options) {
     const Content content = load_game(options.folder);
-    std::vector<Room> rooms;
-    std::ranges::copy_if(all_rooms(), std::back_inserter(rooms), [&](Room room) {
-        const std::string name(room_name(room));
-        return content.rooms->has(room) &&
-               fnmatch(options.pattern.c_str(), name.c_str(), FNM_EXTMATCH) == 0;
-    });
-    if (rooms.empty()) throw std::runtime_error("no room file matches " + options.pattern);
+    const std::vector<Room> rooms = rooms_matching(content, options.pattern);
 
     Offscreen offscreen(data_folder());
     std::vector<Image> images;

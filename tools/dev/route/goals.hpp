@@ -24,6 +24,7 @@ enum class Verb {
     become,
     pillar,
     exit,
+    leave,
     expect
 };
 

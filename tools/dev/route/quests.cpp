@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "dev/route/tally.hpp"
+#include "levels/passages.hpp"
 
 namespace draskel::route {
 
@@ -132,6 +133,25 @@ Quest form_quest(const World& world, const Goal& goal) {
             .may_transform = true};
 }
 
+// By any passage or, in the escape, by the exit gate.
+Quest leaving_quest(const Content& content, const World& world) {
+    const auto leads_on = [&](const Instance& thing) {
+        if (thing.kind == Kind::obj_exitgate) return world.global.panic;
+        return thing.kind == Kind::obj_costumerdoor ||
+               !field_of(content, world, thing, "targetRoom").empty();
+    };
+    const auto left = [room = world.room()](const World& now) {
+        if (now.room() == Room::timesuproom || now.global.playerhealth <= 0) return false;
+        return now.room() != room || level_ended(now) ||
+               (fading(now) && now.player1().targetRoom != room);
+    };
+    return checked({.targets = targets_where(world, {}, leads_on),
+                    .done = left,
+                    .may_transform = true,
+                    .must_be_safe = false},
+                   "passage");
+}
+
 }  // namespace
 
 Quest passage_quest(const Content& content, const World& world, Room to, std::optional<Box> via) {
@@ -145,25 +165,8 @@ Quest passage_quest(const Content& content, const World& world, Room to, std::op
     return checked(quest, "passage to " + name);
 }
 
-Quest way_on_quest(const Content& content, const World& world) {
-    return checked(
-        {.targets = targets_where(world, {},
-                                  [&](const Instance& thing) {
-                                      if (thing.kind == Kind::obj_exitgate)
-                                          return world.global.panic;
-                                      return !field_of(content, world, thing, "targetRoom").empty();
-                                  }),
-         .done =
-             [room = world.room()](const World& now) {
-                 const bool lost = now.room() == Room::timesuproom || now.global.playerhealth <= 0;
-                 return (now.room() != room && !lost) || level_ended(now);
-             },
-         .may_transform = true,
-         .must_be_safe = false},
-        "passage");
-}
-
 Quest quest_for(const Content& content, const World& world, const Goal& goal) {
+    if (goal.verb == Verb::leave) return leaving_quest(content, world);
     if (goal.verb == Verb::become) return form_quest(world, goal);
     if (goal.verb == Verb::reach) {
         return {{{*goal.area}}, [area = *goal.area](const World& now) {
@@ -238,6 +241,15 @@ std::optional<Room> next_room(const Content& content, Room from,
 
 bool holds(const Content& content, Room room, Kind kind) {
     return std::ranges::count(content.rooms->plan(room)->placements, kind, &Placement::kind) > 0;
+}
+
+std::string markers_of(const Content& content, Room room) {
+    std::string letters;
+    for (char letter = 'A'; const Kind marker : marker_kinds) {
+        if (holds(content, room, marker)) letters += letter;
+        ++letter;
+    }
+    return letters;
 }
 
 }  // namespace draskel::route

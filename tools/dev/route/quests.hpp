@@ -11,9 +11,7 @@ namespace draskel::route {
 
 // Through a passage to a neighbouring room; with `via`, through one that touches that area.
 Quest passage_quest(const Content& content, const World& world, Room to, std::optional<Box> via);
-// Out of the room by any passage or, in the escape, by the exit gate.
-Quest way_on_quest(const Content& content, const World& world);
-// For `reach`, `touch`, `become`, `pillar` and `exit`.
+// For `reach`, `touch`, `become`, `pillar`, `exit` and `leave`.
 Quest quest_for(const Content& content, const World& world, const Goal& goal);
 
 // What a `sweep` or `get` still has to take or destroy.
@@ -25,5 +23,7 @@ Quest quarry_quest(const World& world, std::vector<Target> quarry);
 std::optional<Room> next_room(const Content& content, Room from,
                               const std::function<bool(Room)>& will_do);
 bool holds(const Content& content, Room room, Kind kind);
+// The letters of the markers in a room.
+std::string markers_of(const Content& content, Room room);
 
 }  // namespace draskel::route

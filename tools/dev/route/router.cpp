@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "dev/route/quests.hpp"
 #include "game.hpp"

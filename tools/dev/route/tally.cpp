@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "core/achievements.hpp"
 #include "core/toppins.hpp"

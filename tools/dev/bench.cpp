@@ -1,0 +1,243 @@
+// `bench`: measures what the game costs, and prints each figure beside its budget.
+#include <fmt/format.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <memory>
+
+#include "dev/commands.hpp"
+#include "dev/room_lists.hpp"
+#include "dev/route/quests.hpp"
+#include "dev/route/random_play.hpp"
+#include "game.hpp"
+#include "platform/folders.hpp"
+#include "platform/mixer.hpp"
+#include "platform/offscreen.hpp"
+#include "rooms/room_library.hpp"
+
+namespace draskel::dev {
+namespace {
+
+constexpr double frame_ms = 1000.0 / steps_per_second;
+
+struct Options {
+    std::string pattern = "*";
+    int minutes = 60;
+};
+
+// In milliseconds: as they pass, and as all threads together work them.
+struct Cost {
+    double wall = 0, processor = 0;
+};
+
+template <class Work>
+Cost cost_of(Work work) {
+    const auto began = std::chrono::steady_clock::now();
+    const std::clock_t worked = std::clock();
+    work();
+    return {
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count(),
+        1000.0 * double(std::clock() - worked) / CLOCKS_PER_SEC};
+}
+
+// `field` is "VmRSS:" for the memory in use and "VmHWM:" for its peak.
+double mebibytes(std::string_view field) {
+    std::ifstream status("/proc/self/status");
+    double kibibytes = 0;
+    for (std::string word; status >> word;) {
+        if (word == field) status >> kibibytes;
+    }
+    return kibibytes / 1024;
+}
+
+void report(std::string_view what, double figure, std::string_view unit, double budget,
+            std::string_view where = "") {
+    fmt::print("{:48}{:9.3f} {:4} {} {:<6.4g} {}\n", what, figure, unit,
+               figure <= budget ? "within" : "  OVER", budget, where);
+    std::fflush(stdout);
+}
+
+Recording random_run(Room room, bool escape, int steps, std::uint64_t seed = 1) {
+    Recording run{.room = std::string(room_name(room))};
+    if (escape) run.conditions = {"escape"};
+    Random random(seed);
+    route::append_random_keys(run, random, steps);
+    return run;
+}
+
+struct Worst {
+    double figure = 0;
+    Room room{};
+
+    void consider(double other, Room where) {
+        if (other > figure) *this = {other, where};
+    }
+};
+
+// The average over random play, for as long as that stays in the room.
+double step_ms(const Content& content, Room room, bool escape, int steps) {
+    const Recording run = random_run(room, escape, steps);
+    World world = start_of(run, content);
+    const Cost cost = cost_of([&] {
+        run.play([&](const Input& input) {
+            if (world.room() == room) world.step(input);
+        });
+    });
+    return world.steps() < steps_per_second ? 0 : cost.processor / world.steps();
+}
+
+// Hills and ledges, with a dozen enemies and their prizes in the first of `sections`.
+double step_ms_in_sections(Content content, int sections) {
+    constexpr std::string_view section[] = {
+        "............................................................#",
+        "....o.o.o.e.e.......o.o.o...e.e.........o.o.o..e.e..........#",
+        "...=========.......===========.........===========..........#",
+        "............................................................#",
+        "..............##................##..................##......#",
+        ".A.....e.e..//##\\\\..xx..e.e...//##\\\\..o.o.o..e.e..//##\\\\....#",
+        "#############################################################"};
+    std::string map =
+        "theme = 'entrance'\nlegend.e = 'obj_cheeseslime'\nfence = ['top']\nmap = '''\n";
+    for (int row = -10; row < std::ssize(section); ++row) {
+        std::string line(section[std::max(row, 0)]);
+        map += '#' + line;
+        std::ranges::replace_if(
+            line, [](char sign) { return std::isalpha(sign); }, '.');
+        for (int more = 1; more < sections; ++more) map += line;
+        map += '\n';
+    }
+    const auto library =
+        std::make_shared<RoomLibrary>(dynamic_cast<const RoomLibrary&>(*content.rooms));
+    library->put(Room::rm_blank, map + "'''");
+    content.rooms = library;
+    return step_ms(content, Room::rm_blank, false, 30000);
+}
+
+void bench_steps(const Content& content, const std::vector<Room>& rooms) {
+    Worst busiest;
+    for (const Room room : rooms) {
+        for (const bool escape : {false, true})
+            busiest.consider(step_ms(content, room, escape, 600), room);
+    }
+    report("a step in the busiest room", busiest.figure, "ms", 0.1, room_name(busiest.room));
+    report("a step in a room ten times the size",
+           step_ms_in_sections(content, 10) / step_ms_in_sections(content, 1), "x", 1.5);
+}
+
+// The game as the main loop runs it, short of the window.
+struct Console {
+    Offscreen screen{data_folder()};
+    Mixer mixer{data_folder()};
+
+    void step(World& world, const Input& input, bool shown = true) {
+        const Output& output = world.step(input);
+        for (const SoundCommand& command : output.sounds) mixer.obey(command);
+        if (shown) screen.render(output.picture);
+    }
+};
+
+// The fade is black for the frame of the change, and hides the next ones well enough.
+Room bench_arrivals(const Content& content, const std::vector<Room>& rooms, Console& console) {
+    Worst change, stall, slowest, calls;
+    for (const Room room : rooms) {
+        const Recording run = random_run(room, false, 120);
+        std::optional<World> world;
+        const Cost entering = cost_of([&] {
+            world.emplace(start_of(run, content));
+            console.step(*world, {});
+        });
+        change.consider(entering.wall, room);
+
+        double total = 0;
+        run.play([&](const Input& input) {
+            if (world->room() != room) return;
+            const bool shown = world->steps() % 15 == 0;
+            const Cost cost = cost_of([&] { console.step(*world, input, shown); });
+            if (!shown) return;
+            stall.consider(cost.wall, room);
+            calls.consider(console.screen.draw_calls(), room);
+            total += cost.processor;
+        });
+        slowest.consider(total, room);
+    }
+    report("draw calls in a frame, at most", calls.figure, "", 20, room_name(calls.room));
+    report("a room change, against its fade", change.figure, "ms", 23 * frame_ms,
+           room_name(change.room));
+    report("the longest frame after a fade", stall.figure, "ms", 2 * frame_ms,
+           room_name(stall.room));
+    return slowest.room;
+}
+
+void bench_frames(const Content& content, Room room, bool escape, Console& console) {
+    constexpr int frames = 5 * steps_per_second;
+    const Recording run = random_run(room, escape, frames);
+    World world = start_of(run, content);
+    int calls = 0;
+    const Cost cost = cost_of([&] {
+        run.play([&](const Input& input) {
+            console.step(world, input);
+            calls = std::max(calls, console.screen.draw_calls());
+        });
+    });
+    const std::string what = escape ? "a frame of the escape" : "a frame in the slowest room";
+    report(what, cost.wall / frames, "ms", frame_ms, room_name(room));
+    report(what + ", all threads", cost.processor / frames, "ms", 35);
+    report(what + ", draw calls", calls, "", 20);
+}
+
+// One world all along, taken to another room every quarter of a minute.
+void bench_memory(const Content& content, const std::vector<Room>& rooms, int minutes,
+                  Console& console) {
+    World world(content);
+    double at_half_time = 0;
+    for (int quarter = 0; quarter < 4 * minutes; ++quarter) {
+        if (quarter == 2 * minutes) at_half_time = mebibytes("VmRSS:");
+        const Room room = rooms[quarter % rooms.size()];
+        drop_into(world, room);
+        random_run(room, false, 15 * steps_per_second, quarter).play([&](const Input& input) {
+            console.step(world, input, world.steps() % 300 == 0);
+        });
+    }
+    report(fmt::format("memory gained in the second half of {} minutes", minutes),
+           mebibytes("VmRSS:") - at_half_time, "MiB", 2);
+    report("memory at its peak", mebibytes("VmHWM:"), "MiB", 190);
+}
+
+void bench(const Options& options) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::optional<Content> content;
+    std::optional<Console> console;
+    const Cost start = cost_of([&] {
+        content = load_game(data_folder());
+        World world(*content);
+        console.emplace().step(world, {});
+    });
+    report("from the start to the first frame", start.wall, "ms", 400);
+
+    std::vector<Room> rooms = rooms_matching(*content, options.pattern);
+    // A library of its own, so that each room is still unread when its change is timed.
+    std::erase_if(rooms, [all = load_game(data_folder())](Room room) {
+        return route::markers_of(all, room).empty();
+    });
+    if (rooms.empty()) throw std::runtime_error("none of those rooms has a marker");
+    const Room slowest = bench_arrivals(*content, rooms, *console);
+    for (const bool escape : {false, true}) bench_frames(*content, slowest, escape, *console);
+    bench_steps(*content, rooms);
+    bench_memory(*content, rooms, options.minutes, *console);
+}
+
+}  // namespace
+
+void add_bench(CLI::App& app) {
+    const auto options = std::make_shared<Options>();
+    CLI::App& command = *app.add_subcommand("bench", "Measure steps, frames, the start and memory");
+    command.add_option("ROOMS", options->pattern, "A glob, to measure only some rooms");
+    command.add_option("--minutes", options->minutes, "Of play, to watch the memory over")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
+    command.callback([options] { bench(*options); });
+}
+
+}  // namespace draskel::dev
