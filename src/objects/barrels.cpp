@@ -49,7 +49,10 @@ struct Barrel : Body {
     bool is_run_into(const World& world, int way) const {
         const obj_player& p = world.player1();
         const bool running = p.in(state_mach1, state_mach2) || (way == 1 && p.in(state_mach3));
-        return running && p.image_xscale == way && world.meets(*this, Kind::obj_player, -5 * way);
+        // A whole stride ahead, or the run would stop at it as at any wall.
+        const Real reach = max(5, p.hsp * way + 1);
+        return running && p.image_xscale == way &&
+               world.meets(*this, Kind::obj_player, -reach * way);
     }
 
     void knock(World& world, int way) {

@@ -1,6 +1,8 @@
 // What is only there to be seen: signs, the siren, pop-ups and the escape's banner.
 #include "art/signs.hpp"
 
+#include <algorithm>
+
 #include "core/world.hpp"
 #include "engine/canvas.hpp"
 
@@ -67,15 +69,13 @@ struct obj_Odraskel : Instance {
     void on_timer(World&, Timer) override { up = false; }
 
     void step(World& world) override {
-        if (!up && Oy == screen_height) world.remove(*this);
+        if (!up && Oy == screen_height) return world.remove(*this);
+        Oy = up ? std::max(Oy - 10, screen_height - sprite.bounds().height()) : Oy + 10;
     }
 
     void draw(World&, Canvas&) override {}
     void draw_gui(World&, Canvas& canvas) override {
-        const Box size = sprite.bounds();
-        canvas.sprite(sprite, frame, screen_width - size.width(), Oy);
-        if (!up) Oy += 10;
-        if (up && Oy != screen_height - size.height()) Oy -= 10;
+        canvas.sprite(sprite, frame, screen_width - sprite.bounds().width(), Oy);
     }
 };
 

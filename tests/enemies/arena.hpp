@@ -27,13 +27,6 @@ public:
         tap(pad::grab).run_until(state_grab);
         run_until([&] { return player().shows(player().spr_haulingidle); });
     }
-
-    int run_until_there_is(Kind kind, int limit = 600) {
-        return run_until([&] { return world.exists(kind); }, limit);
-    }
-    int run_until_gone(Kind kind, int limit = 600) {
-        return run_until([&] { return !world.exists(kind); }, limit);
-    }
 };
 
 }  // namespace draskel

@@ -1,8 +1,7 @@
 #include "objects/collectibles.hpp"
 
-#include "objects/revisit.hpp"
+#include "objects/yard.hpp"
 #include "sounds.hpp"
-#include "support/playtest.hpp"
 
 namespace draskel {
 namespace {
@@ -21,35 +20,35 @@ int prizes_in(const World& world) {
 }
 
 TEST(Collectibles, PayOnceAndStayGoneUntilTheRunIsReset) {
-    Playtest game(stall, giant);
+    Yard game(stall, giant);
     game.hold(pad::right).run_until([&] { return prizes_in(game.world) == 0; });
     EXPECT_EQ(game.world.global.collect, 1120);
     EXPECT_TRUE(game.reads("1000"));
     EXPECT_EQ(game.heard(sfx_collecttopping), 2);
 
-    enter_again(game);
+    game.enter_again();
     EXPECT_EQ(prizes_in(game.world), 0);
     EXPECT_EQ(game.world.global.collect, 1120);
 
     game.world.global.saveroom.clear();
-    enter_again(game);
+    game.enter_again();
     EXPECT_EQ(prizes_in(game.world), 4);
 }
 
 TEST(Collectibles, TimeAttackTakesTheSmallAtOnceAndTheRestAtTheNextEntry) {
-    Playtest game(stall, giant);
+    Yard game(stall, giant);
     game.world.spawn(Kind::obj_pizzaslice, 300, 60);
     game.world.spawn(Kind::obj_pizzacoin, 300, 60);
     game.world.global.timeattack = true;
     EXPECT_EQ(prizes_in(game.run(1).world), 2);
     EXPECT_FALSE(game.world.exists(Kind::obj_pizzaslice));
     EXPECT_TRUE(game.world.exists(Kind::obj_pizzacoin));
-    enter_again(game);
+    game.enter_again();
     EXPECT_EQ(prizes_in(game.world), 0);
 }
 
 TEST(Collectibles, SlicesAndCoinsComeBackOffTheWall) {
-    Playtest game(stall, giant);
+    Yard game(stall, giant);
     for (const Kind kind : {Kind::obj_pizzaslice, Kind::obj_pizzacoin}) {
         game.world.spawn<Body>(kind, 300, 80).hsp = 4;
     }

@@ -34,7 +34,7 @@ TEST(Particles, ArmourFliesBackwardsPieceByPieceAndThroughTheWalls) {
         EXPECT_EQ(piece.frame, frame++);
     }
     EXPECT_EQ(frame, 6);
-    game.run_until([&] { return !game.world.exists(Kind::obj_parentparticle); }, 90);
+    game.run_until_gone(Kind::obj_parentparticle, 90);
 }
 
 // Players keep one of a sort at a time, so one that stayed would be the last they ever made.
@@ -56,7 +56,7 @@ TEST(Effects, EveryOneGoesByItselfAroundAStandingPlayer) {
 TEST(Effects, TheDefeatFlashLastsTwoHundredSteps) {
     Playtest game(cellar);
     game.world.spawn(Kind::obj_bossdefeatflash, 0, 0);
-    EXPECT_EQ(game.run_until([&] { return !game.world.exists(Kind::obj_bossdefeatflash); }), 200);
+    EXPECT_EQ(game.run_until_gone(Kind::obj_bossdefeatflash), 200);
 }
 
 TEST(Ambience, DebrisRainsOnlyWhileTheEscapeRuns) {
@@ -65,7 +65,7 @@ TEST(Ambience, DebrisRainsOnlyWhileTheEscapeRuns) {
     EXPECT_EQ(game.run(20).world.count(Kind::obj_debris), 0);
 
     game.world.global.panic = true;
-    EXPECT_EQ(game.run_until([&] { return game.world.exists(Kind::obj_debris); }), 6);
+    EXPECT_EQ(game.run_until_there_is(Kind::obj_debris), 6);
     game.world.global.panic = false;
     EXPECT_EQ(game.run(90).world.count(Kind::obj_debris), 0);
 }

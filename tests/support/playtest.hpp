@@ -78,6 +78,12 @@ public:
     int run_until(State state, int limit = 600) {
         return run_until([&] { return player().state == state; }, limit);
     }
+    int run_until_there_is(Kind kind, int limit = 600) {
+        return run_until([&] { return world.exists(kind); }, limit);
+    }
+    int run_until_gone(Kind kind, int limit = 600) {
+        return run_until([&] { return !world.exists(kind); }, limit);
+    }
 
     // How often a sound has been started so far.
     int heard(Sound sound) const;
