@@ -1,6 +1,5 @@
 // In a barrel: it can't jump, but it floats, and its run turns into a roll that only a wall ends.
 #include "art/cast.hpp"
-#include "core/signals.hpp"
 #include "player/animation.hpp"
 #include "player/footwork.hpp"
 #include "player/routines.hpp"

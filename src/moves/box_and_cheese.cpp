@@ -52,12 +52,13 @@ bool upright_rail_at(const World& world, const obj_player& p, int side) {
 }
 
 void stick_to_rails(const World& world, obj_player& p) {
-    const bool rising = p.vsp < 0;
-    if (upright_rail_at(world, p, sign(p.hsp)) || (rising && under_conveyor(world, p))) {
+    // The move that met the conveyor has already taken the rise away.
+    const bool hangs = !p.grounded && p.vsp <= p.grav && under_conveyor(world, p);
+    if (hangs || upright_rail_at(world, p, sign(p.hsp))) {
         p.state = state_cheesedrasstick;
         p.grav = 0;
     }
-    if (rising && blocked(world, p, 0, -1)) p.vsp = p.grav;
+    if (hangs || (p.vsp < 0 && blocked(world, p, 0, -1))) p.vsp = p.grav;
 }
 
 void fall_and_splat(World& world, obj_player& p) {

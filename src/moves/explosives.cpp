@@ -3,6 +3,7 @@
 #include "core/signals.hpp"
 #include "core/terrain.hpp"
 #include "moves/forms.hpp"
+#include "objects/contact.hpp"
 #include "sounds.hpp"
 
 namespace draskel {
@@ -50,7 +51,7 @@ struct obj_pizzagoblinbomb : Touchable<Body> {
     void step(World& world) override {
         countdown -= 0.5;
         sprite = spr_bomblit;
-        if (beside_bomb_block(world)) explode(world);
+        if (adjoins(world, *this, Kind::obj_bombblock)) explode(world);
         if (scr_solid(world, *this, x, y + 1)) hsp = 0;
         if (vsp < 12) vsp += grav;
         if (countdown == 0) explode(world);
@@ -82,12 +83,6 @@ struct obj_pizzagoblinbomb : Touchable<Body> {
         canvas.instance(*this);
     }
 
-    bool beside_bomb_block(const World& world) const {
-        const auto block = [&](int dx, int dy) {
-            return world.meets(*this, Kind::obj_bombblock, dx, dy);
-        };
-        return block(1, 0) || block(-1, 0) || block(0, 1) || block(0, -1);
-    }
     void explode(World& world) const { world.spawn(Kind::obj_bombexplosion, x, y); }
 };
 

@@ -133,7 +133,7 @@ void scr_player_superslam(World& world, obj_player& p) {
     if (falling && landed(p) && !breakable_at(world, p, 0, 1)) drive_into_floor(world, p);
 
     skip_landing_pose(p);
-    p.crouchAnim = true;
+    p.crouchAnim = p.machslideAnim = true;
     keep_walking_pace(p, 6);
     if (!p.is_draskel()) face_steering(p);
     p.frame_speed = usual_pace;

@@ -5,8 +5,8 @@
 
 #include "art/cast.hpp"
 #include "art/moves.hpp"
-#include "core/signals.hpp"
 #include "core/terrain.hpp"
+#include "engine/canvas.hpp"
 
 namespace draskel {
 
@@ -86,6 +86,7 @@ struct Hook : Touchable<Body> {
             p.vsp = 1;
             p.frame = 0;
             p.jumpAnim = false;
+            p.machslideAnim = true;
         }
     }
 

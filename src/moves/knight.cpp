@@ -4,6 +4,7 @@
 #include "core/signals.hpp"
 #include "moves/forms.hpp"
 #include "moves/plodding.hpp"
+#include "objects/contact.hpp"
 #include "player/animation.hpp"
 #include "player/footwork.hpp"
 #include "player/quakes.hpp"
@@ -74,8 +75,7 @@ struct obj_swordstone : Touchable<> {
     void mark(World& world) { ID = world.spawn(Kind::obj_grabmarker, x, y - 20).id; }
 
     void step(World& world) override {
-        const bool taken =
-            world.player1().in(state_knightdras, state_knightdrasattack, state_knightdrasslopes);
+        const bool taken = armoured(world.player1());
         sprite = taken ? spr_swordstonetaken : spr_swordstone;
         Instance* marker = world.find(ID);
         if (taken && marker) world.remove(*marker);

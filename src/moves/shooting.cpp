@@ -1,6 +1,5 @@
 // Drawing the gun and firing it: one blast for Draskel, a stream on the move for Glonk.
 #include "moves/weapons.hpp"
-#include "player/animation.hpp"
 #include "player/footwork.hpp"
 #include "player/routines.hpp"
 #include "player/surroundings.hpp"

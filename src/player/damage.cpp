@@ -5,6 +5,7 @@
 #include "art/moves.hpp"
 #include "coop/partners.hpp"
 #include "core/signals.hpp"
+#include "enemies/deaths.hpp"
 #include "moves/forms.hpp"
 #include "sounds.hpp"
 
@@ -22,8 +23,7 @@ bool can_be_hurt(const obj_player& p) {
 
 // The backup goes first.
 void lose_weapon(World& world, obj_player& p) {
-    world.spawn(Kind::obj_sausageman_dead, p.x, p.y).sprite =
-        world.player1().is_draskel() ? spr_shotgunback : spr_minigunfall;
+    throw_corpse(world, p, world.player1().is_draskel() ? spr_shotgunback : spr_minigunfall);
     (p.backupweapon ? p.backupweapon : p.shotgunAnim) = false;
 }
 

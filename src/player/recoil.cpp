@@ -1,6 +1,5 @@
 // Thrown back by a hurt, by a wall or by something that was hit.
 #include "art/cast.hpp"
-#include "core/signals.hpp"
 #include "moves/hooks.hpp"
 #include "player/animation.hpp"
 #include "player/footwork.hpp"

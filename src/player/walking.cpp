@@ -2,14 +2,12 @@
 #include <algorithm>
 #include <array>
 
-#include "core/signals.hpp"
 #include "player/animation.hpp"
 #include "player/footwork.hpp"
 #include "player/routines.hpp"
 #include "player/starts.hpp"
 #include "player/surroundings.hpp"
 #include "player/trails.hpp"
-#include "sounds.hpp"
 
 namespace draskel {
 

@@ -56,6 +56,8 @@ TEST(Blocks, ASlamFallsThroughSmallOnesLandsOnABigOneAndNeedsHeightForMetal) {
     } cases[] = {
         {"#xx#\n#xx#", 20, 2, 12},
         {"#XX#\n#XX#", 20, 0, 10},
+        {"#MM#\n#MM#", 1, 1, 10},
+        {"#MM#\n#MM#", 20, 0, 10},
     };
     for (const auto& [rows, jump_steps, left, first_landing_row] : cases) {
         std::string map;

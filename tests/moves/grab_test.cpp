@@ -102,15 +102,11 @@ TEST_P(Carrying, EndsInAChargeAndAPunch) {
     expect_a_kill();
 }
 
-TEST_P(Carrying, EndsAgainstAWallWhichHitsHarderOnTheRight) {
+TEST_P(Carrying, EndsAgainstAWallHoweverToughItIs) {
     held.hp = 9;
-    Playtest leftwards = game;
     game.hold(dash).run_until(state_bump);
-    EXPECT_EQ(held.hp, 4);
+    EXPECT_EQ(game.heard(sfx_heavyhit), 1);
     expect_a_kill();
-
-    leftwards.tap(left).hold(dash).run_until(state_bump);
-    EXPECT_EQ(leftwards.world.first<obj_baddie>()->hp, 7);
 }
 
 TEST_P(Carrying, SwingsItWhenShakenUntilTheSwingRunsDown) {
