@@ -6,6 +6,7 @@
 #include "art/fonts.hpp"
 #include "engine/recording.hpp"
 #include "levels/escape.hpp"
+#include "levels/room_codes.hpp"
 #include "player/characters.hpp"
 #include "rooms/room_library.hpp"
 
@@ -50,9 +51,7 @@ Content load_game(const std::string& data_folder) {
     add_record<obj_pizzacoinindicator>(kinds, Kind::obj_pizzacoinindicator);
 
     content.rooms = std::make_shared<RoomLibrary>(data_folder + "/rooms", kinds);
-    content.room_codes = {
-        {Room::Loadiingroom, [](World& world) { world.go_to(Room::Realtitlescreen); }},
-    };
+    add_room_codes(content);
     return content;
 }
 

@@ -1,9 +1,27 @@
 #include "hud/menus.hpp"
 
 #include "art/fonts.hpp"
-#include "engine/canvas.hpp"
+#include "core/signals.hpp"
+#include "sounds.hpp"
 
 namespace draskel {
+
+MenuKeys menu_keys(const World& world) {
+    const Keys& keys = world.player1();
+    const auto pressed = [&](bool bound, int fixed) {
+        return bound || world.controls.key(fixed).pressed;
+    };
+    return {.across = pressed(keys.key_right2, key::right) - pressed(keys.key_left2, key::left),
+            .down = pressed(keys.key_down2, key::down) - pressed(keys.key_up2, key::up),
+            .confirm = pressed(keys.key_jump, key::enter),
+            .back = pressed(keys.key_slap2, key::escape)};
+}
+
+void move_cursor(World& world, int& cursor, int by, int count) {
+    if (by == 0 || cursor + by < 0 || cursor + by >= count) return;
+    cursor += by;
+    scr_soundeffect(world, sfx_softland);
+}
 
 void wake_main_menu(World& world) {
     if (auto* menu = dynamic_cast<MainMenu*>(world.first(Kind::obj_mainmenuselect))) {

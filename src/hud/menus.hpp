@@ -15,6 +15,16 @@ struct MainMenu : Instance {
     bool selected = false;  // an entry is taken, and the menu ignores input
 };
 
+// This step's presses: player 1's keys, or the arrows, Enter and Escape whatever the bindings.
+struct MenuKeys {
+    int across, down;  // -1, 0 or 1
+    bool confirm, back;
+};
+MenuKeys menu_keys(const World& world);
+
+// Moves a cursor among `count` entries, with a click unless it is at their end.
+void move_cursor(World& world, int& cursor, int by, int count);
+
 // Hands control back to the main menu, if the room has one.
 void wake_main_menu(World& world);
 

@@ -29,6 +29,11 @@ void start_fade(World& world) {
     if (!fading(world)) world.spawn(Kind::obj_fadeout, world.leader().x, world.leader().y);
 }
 
+void fade_to(World& world, Room room) {
+    for (obj_player& p : world.players()) p.targetRoom = room;
+    start_fade(world);
+}
+
 bool doors_shut(const World& world) { return world.exists(Kind::obj_glonksatellite); }
 
 void bring_partner(World& world, const obj_player& p) {

@@ -25,6 +25,8 @@ struct Passage : Touchable<> {
 
 // Starts the fade to player 1's targetRoom, unless one is under way.
 void start_fade(World& world);
+// The same, for a scene that sends both players to a room of its own choosing.
+void fade_to(World& world, Room room);
 bool fading(const World& world);
 
 // A boss in the room shuts the doors and gates.

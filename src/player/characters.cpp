@@ -1,6 +1,8 @@
 #include "player/characters.hpp"
 
 #include "art/cast.hpp"
+#include "core/world.hpp"
+#include "engine/canvas.hpp"
 
 namespace draskel {
 
@@ -11,6 +13,12 @@ void scr_characterspr(obj_player& p) {
 #undef SLOT
     p.spr_palette = draskel ? spr_draskelpalette : spr_glonkpalette;
     p.paletteselect = draskel ? 1 : 4;
+}
+
+void draw_as_draskel(const World& world, Canvas& canvas, const Instance& picture) {
+    canvas.begin_palette(spr_draskelpalette, world.player1().paletteselect);
+    canvas.instance(picture);
+    canvas.end_shader();
 }
 
 }  // namespace draskel
