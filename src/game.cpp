@@ -18,13 +18,6 @@ namespace draskel {
 
 namespace {
 
-// Whole-game objects that have no behaviour yet are there all the same, for others to write to.
-template <class Record>
-void add_record(KindTable& kinds, Kind kind, KindTraits traits = {}) {
-    traits.persistent = true;
-    if (!kinds[kind].defined) kinds.add(kind, Record{}, traits);
-}
-
 void impose(World& world, const std::string& condition) {
     if (condition == "glonk") {
         world.player1().character = Character::glonk;
@@ -48,7 +41,6 @@ Content load_game(const std::string& data_folder) {
 #define FAMILY(name) add_##name(kinds);
 #include "families.def"
 #undef FAMILY
-    add_record<obj_pizzacoinindicator>(kinds, Kind::obj_pizzacoinindicator);
 
     content.rooms = std::make_shared<RoomLibrary>(data_folder + "/rooms", kinds);
     add_room_codes(content);

@@ -1,6 +1,5 @@
 #include "enemies/brawl.hpp"
 
-#include "art/cast.hpp"
 #include "core/signals.hpp"
 #include "enemies/collision_box.hpp"
 #include "sounds.hpp"
@@ -36,7 +35,7 @@ bool brawl_stomp(World& world, Baddie& enemy, obj_player& p) {
     floor_with_a_hop(enemy, p);
     enemy.frame = 0;
     bounce_off_head(world, p);
-    p.sprite = spr_player_stompprep;
+    p.sprite = p.spr_stompprep;
     return true;
 }
 

@@ -57,7 +57,7 @@ struct obj_glonky : Pikeman {
 
     void run_state(World& world) override {
         Pikeman::run_state(world);
-        if (!world.global.miniboss) world.remove(*this);
+        if (!world.global.miniboss && !world.exists(Kind::obj_glonkcrusher)) world.remove(*this);
     }
 };
 

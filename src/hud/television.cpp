@@ -121,7 +121,8 @@ struct Television : obj_tv {
         } else if (draskel && announce_rank(global)) {
             return;
         } else if (p.shows(spr_player_levelcomplete)) {
-            show(spr_tvclap, usual_speed, 50);
+            // The pose after a boss waits for the message to end, so it mustn't keep that up.
+            if (!p.in(state_bossintro)) show(spr_tvclap, usual_speed, 50);
             chose = true;
         } else if (p.in(state_hurt)) {
             show(spr_tvhurt, usual_speed, 50);

@@ -127,11 +127,16 @@ void scr_player_backbreaker(World& world, obj_player& p) {
     p.frame_speed = usual_pace;
 }
 
-void scr_player_bossintro(World&, obj_player& p) {
+void scr_player_bossintro(World& world, obj_player& p) {
     p.hsp = 0;
     p.xscale = 1;
     p.hurted = false;
     p.frame_speed = finished(p, spr_player_levelcomplete) ? 0 : usual_pace;
+    if (p.shows(spr_player_levelcomplete) && !world.tv().showtext) {
+        p.state = state_normal;
+        p.movespeed = 0;
+        p.play(p.spr_idle, usual_pace);
+    }
 }
 
 void scr_player_stunned(World&, obj_player& p) {
