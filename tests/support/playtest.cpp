@@ -12,18 +12,6 @@ namespace draskel {
 
 namespace {
 
-std::shared_ptr<const Content> content_with(const std::vector<TestRoom>& rooms) {
-    auto library =
-        std::make_shared<RoomLibrary>(dynamic_cast<const RoomLibrary&>(*real_content().rooms));
-    for (const TestRoom& room : rooms) {
-        library->put(room.room,
-                     "map = '''" + std::string(room.map) + "\n'''\n" + std::string(room.rest));
-    }
-    auto content = std::make_shared<Content>(real_content());
-    content->rooms = std::move(library);
-    return content;
-}
-
 std::vector<DrawSprite> sprites_in(const DrawList& picture) {
     std::vector<DrawSprite> sprites;
     for (const auto* pass : {&picture.world, &picture.gui}) {
@@ -41,6 +29,18 @@ void lose_edges(Switch& control) { control.pressed = control.released = false; }
 const Content& real_content() {
     static const Content content =
         load_game(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "data");
+    return content;
+}
+
+std::shared_ptr<const Content> content_with(const std::vector<TestRoom>& rooms) {
+    auto library =
+        std::make_shared<RoomLibrary>(dynamic_cast<const RoomLibrary&>(*real_content().rooms));
+    for (const TestRoom& room : rooms) {
+        library->put(room.room,
+                     "map = '''" + std::string(room.map) + "\n'''\n" + std::string(room.rest));
+    }
+    auto content = std::make_shared<Content>(real_content());
+    content->rooms = std::move(library);
     return content;
 }
 

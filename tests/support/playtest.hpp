@@ -33,6 +33,8 @@ struct TestRoom {
 
 // The game's own kinds and rooms.
 const Content& real_content();
+// The same, with these in place of the rooms of the same names.
+std::shared_ptr<const Content> content_with(const std::vector<TestRoom>& rooms);
 
 class Playtest {
     std::shared_ptr<const Content> content_;
