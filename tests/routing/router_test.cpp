@@ -37,7 +37,8 @@ constexpr TestRoom pillar_room{Room::entrance_2, R"(
     #..................#
     #........*.........#
     #.1............P...#
-    ####################)", R"(
+    ####################)",
+                               R"(
     legend.1 = { kind = "obj_door", to = "entrance_1", marker = "B" }
     legend.P = "obj_hungrypillar")"};
 
@@ -129,7 +130,8 @@ TEST(Router, FindsTheMovesThatARoomAsksFor) {
             #.......#
             #A....K.#
             ###t#####)"},
-        {"an armed enemy, then a knight's weight", "sweep obj_baddie; become knight; sweep; expect score 110; expect hurts 0 0", R"(
+        {"an armed enemy, then a knight's weight",
+         "sweep obj_baddie; become knight; sweep; expect score 110; expect hurts 0 0", R"(
             ##################
             #................#
             #................#
@@ -143,7 +145,7 @@ TEST(Router, FindsTheMovesThatARoomAsksFor) {
     };
     for (const auto& one : cases) {
         SCOPED_TRACE(one.name);
-        EXPECT_NO_THROW(std::cout << Trial(one.map, one.goals).log);
+        EXPECT_NO_THROW(Trial(one.map, one.goals));
     }
 }
 
@@ -156,7 +158,8 @@ constexpr std::string_view first_room = R"(
     #............................#
     #.A..G........e.......d......#
     ##############################)";
-const std::string whole_level = "sweep; go entrance_2; sweep; pillar; exit; expect rank d; expect score 70";
+const std::string whole_level =
+    "sweep; go entrance_2; sweep; pillar; exit; expect rank d; expect score 70";
 
 TEST(Router, SweepsWhatItCanAndItsRouteReplaysToTheSameEnd) {
     const Trial trial(first_room, whole_level);
@@ -210,9 +213,11 @@ TEST(WayOn, FindsTheArrivalThatIsATrapUnlessTheRoomIsExempt) {
         ##############)";
     const auto traps = [&](const std::string& key) {
         const std::string rest = key + std::string(legend);
-        return traps_in(*content_with({{Room::entrance_1, map, rest}, pillar_room}), Room::entrance_1);
+        return traps_in(*content_with({{Room::entrance_1, map, rest}, pillar_room}),
+                        Room::entrance_1);
     };
-    EXPECT_THAT(traps(""), testing::ElementsAre(HasSubstr("A; leave"), HasSubstr("A escape; leave")));
+    EXPECT_THAT(traps(""),
+                testing::ElementsAre(HasSubstr("A; leave"), HasSubstr("A escape; leave")));
     EXPECT_THAT(traps("way_on = 'script'"), testing::IsEmpty());
 }
 
@@ -222,7 +227,10 @@ TEST(Watchdog, BarksAtEachSortOfFaultAndOnlyThen) {
         {[](World& world) { world.player1().y += 32; }, "stuck in a wall"},
         {[](World& world) { world.player1().x = -200; }, "out of the room"},
         {[](World& world) { world.player1().state = state_door; }, "never ends"},
-        {[](World& world) { for (int i = 0; i < 30; ++i) world.spawn(Kind::obj_collect, 0, 9000); }, "piled up"},
+        {[](World& world) {
+             for (int i = 0; i < 30; ++i) world.spawn(Kind::obj_collect, 0, 9000);
+         },
+         "piled up"},
     };
     for (const auto& [spoil, message] : cases) {
         Playtest game("#....#\n#.A..#\n######\n######");
