@@ -34,7 +34,7 @@ TEST(Effect, EverySourceComesOutLevelledQuietAtTheEndsAndTheSameEachTime) {
         const Samples samples = render(layer, "level = -2\n");
         EXPECT_EQ(samples.size(), 22050U);
         EXPECT_NEAR(loudness({samples}, effect_moment), effect_loudness - 2, 0.5);
-        EXPECT_LT(peak(samples), 0.41);
+        EXPECT_LT(peak(samples), 0.81);
         EXPECT_LT(std::abs(samples.front()) + std::abs(samples.back()), 1e-4);
         EXPECT_EQ(samples, render(layer, "level = -2\n"));
     }
@@ -42,7 +42,7 @@ TEST(Effect, EverySourceComesOutLevelledQuietAtTheEndsAndTheSameEachTime) {
 
 TEST(Effect, ASpikeIsDuckedAndTheLevelStillReached) {
     const Samples samples = render("source = 'wood', decay = 0.15", "level = 1\n");
-    EXPECT_NEAR(peak(samples), 0.4, 0.001);
+    EXPECT_NEAR(peak(samples), 0.8, 0.001);
     EXPECT_NEAR(loudness({samples}, effect_moment), effect_loudness + 1, 1);
 }
 

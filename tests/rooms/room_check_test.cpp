@@ -69,7 +69,7 @@ TEST(RoomCheck, RefusesWithLineAndCause) {
         {"\n####\n#A.x\n####", neighbour, ":3: the room is open at column 3"},
         {"\n###\n.e.\n###", neighbour, ":3: obj_cheeseslime is inside a solid"},
         {"\n.H.\n###", neighbour, ":2: obj_ladder has no platform on its top"},
-        {"\nn..\n.h.", neighbour, ":3: obj_hook has no obj_hookend"},
+        {"\nn....\n...h.", neighbour, ":3: obj_hook has no obj_hookend"},
         {"\n...\n...\n.z.\n###", neighbour, "obj_door stands on no floor"},
         {"\n...\n...\n.f.\n###", neighbour, ":17: obj_door has no field colour"},
         {by_door, "..\nA.\n##", "marker B of entrance_2, which has 0 of them"},
