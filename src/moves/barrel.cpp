@@ -154,7 +154,7 @@ void scr_player_barrelfloat(World& world, obj_player& p) {
     if (p.key_jump) jump_out(world, p);
     p.movespeed = waddling_speed;
     face_steering(p);
-    show(p, spr_player_barrelfloat);
+    show(p, p.in(state_jump) ? p.spr_jump : spr_player_barrelfloat);
     bob_up(world, p);
 }
 

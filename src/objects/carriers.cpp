@@ -100,6 +100,18 @@ struct obj_grabbiehand : Touchable<Body> {
     bool released = false;
     int delay = full_delay;
 
+    // The drop spot is the room's corner, or the nearest place to it that isn't wall.
+    void room_start(World& world) override {
+        const auto walled_in = [&] {
+            const Box space = standing_mask.grown(10).moved(round(dropspotx), round(dropspoty));
+            return world.in_box(space, Kind::obj_solid) != nullptr;
+        };
+        while (walled_in() && !within(0, dropspotx, dropspoty)) {
+            dropspotx = approach(dropspotx, x, cell_size);
+            dropspoty = approach(dropspoty, y, cell_size);
+        }
+    }
+
     void step(World& world) override {
         if (at_home() && player1_under(world, *this, 50, 400) && --delay <= 0) drop(world);
         if (grabbing) {

@@ -51,7 +51,7 @@ constexpr OneShotKind one_shots[] = {
     {Kind::obj_pistoleffect, spr_pistoleffect, over_players},
     {Kind::obj_balloonpop, spr_balloonpop, over_players},
     {Kind::obj_bulletimpact, spr_bulletimpact, over_players},
-    {Kind::obj_keyeffect, spr_keyeffect, over_players},
+    {Kind::obj_keyeffect, spr_keyeffect},
 };
 
 struct ClingingKind {

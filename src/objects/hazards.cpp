@@ -26,6 +26,8 @@ struct Sauce : Instance {
         canvas.rectangle({pool.left, pool.top + cell_size / 2, pool.right, pool.bottom}, depths);
         for (int left = pool.left; left < pool.right; left += cell_size) {
             canvas.sprite(sprite, frame, left, pool.top);
+            // The copies that a rising pool leaves are all under its surface.
+            if (placement == 0) continue;
             canvas.sprite(spr_saucebubble, frame + left / cell_size * 7, left, pool.top);
         }
     }

@@ -280,7 +280,7 @@ void add_rival_traps(KindTable& kinds) {
     kinds.add<obj_boulder>({.sprite = spr_boulder, .frame_speed = 0, .depth = -10});
     kinds.add<obj_glonkdynamite>({.sprite = spr_dynamite, .depth = -11});
     kinds.add<obj_haystack>(fixed_solid(spr_haystack));
-    kinds.add<obj_glonkmatch>({.sprite = spr_glonkmatch, .depth = -1});
+    kinds.add<obj_glonkmatch>({.sprite = spr_glonkmatch, .depth = 2});
     kinds.add<obj_glonkhotair>({.sprite = spr_glonkhotair, .depth = 1});
 }
 

@@ -89,6 +89,13 @@ TEST(Carriers, TheHandHaulsItsCatchThroughWallsToTheCornerAndGoesHome) {
     EXPECT_LE(hypot(hand.x - hand.xstart, hand.y - hand.ystart), 9);
 }
 
+TEST(Carriers, TheHandNeverLetsGoInsideAWall) {
+    Yard game(track(8, {"h", ".", ".", "."}), "legend.h = 'obj_grabbiehand'");
+    game.hold(pad::right).run_until(state_freefall);
+    game.release_all().run_until(state_normal);
+    EXPECT_EQ(game.player().y, track_y);
+}
+
 TEST(Barrels, ARunKnocksOneAwayAndItsSpawnerReplacesItOutOfSight) {
     Yard game(track(8, {"b" + std::string(70, '.')}), "legend.b = 'obj_barrelspawner'");
     const Instance& spawner = *game.world.first(Kind::obj_barrelspawner);
