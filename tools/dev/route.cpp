@@ -29,34 +29,40 @@ struct Options {
     bool check = false, fresh = false;
 };
 
-void dot(Image& image, Point at, int radius, Colour colour) {
-    image.paste(Image(2 * radius, 2 * radius, Pixel::opaque(colour)), floor(at.x) - radius,
-                floor(at.y) - feet / 2 - radius);
+void dots(Image& image, const std::vector<Point>& soles, int radius, Colour colour) {
+    const Image dot(2 * radius, 2 * radius, Pixel::opaque(colour));
+    for (const Point at : soles) image.paste(dot, floor(at.x) - radius, floor(at.y) - feet / 2 - radius);
 }
 
 // The way taken is yellow, and what a failed search tried is red.
-Router::Witness photographer(const Content& content, const fs::path& folder) {
-    if (folder.empty()) return {};
+void draw_visits(const Content& content, const Router& router, const fs::path& folder) {
     fs::create_directories(folder);
-    return [&content, folder, taken = std::make_shared<std::map<std::string, int>>(),
-            offscreen = std::make_shared<Offscreen>(data_folder())](const Run& run,
-                                                                    const Finding& failure) {
-        Image image = panorama(*offscreen, content, run.world, {.grid = true});
-        for (const Point at : failure.explored) dot(image, at, 2, Colour::hex(0xff2020));
-        for (const Point at : run.trail) dot(image, at, 3, colours::black);
-        for (const Point at : run.trail) dot(image, at, 2, Colour::hex(0xffee30));
-        const std::string room(room_name(run.world.room()));
-        const int stay = ++(*taken)[room];
-        save_png(image,
-                 folder / (stay == 1 ? room + ".png" : fmt::format("{}.{}.png", room, stay)));
-    };
+    Offscreen offscreen(data_folder());
+    std::map<Room, int> counts;
+    const std::vector<Visit> nowhere{{}};
+    const std::vector<Visit>& visits = router.run().visits.empty() ? nowhere : router.run().visits;
+    for (const Visit& visit : visits) {
+        const bool failed = &visit == &visits.back() && !router.explored().empty();
+        World world = failed || !visit.entered ? router.run().world : *visit.entered;
+        world.remove_all(Kind::obj_fadeout);
+        world.remove_all(Kind::obj_endlevelfade);
+        Image image = panorama(offscreen, content, world, {.grid = true});
+        if (failed) dots(image, router.explored(), 2, Colour::hex(0xff2020));
+        dots(image, visit.trail, 3, colours::black);
+        dots(image, visit.trail, 2, Colour::hex(0xffee30));
+
+        std::string name(room_name(world.room()));
+        if (++counts[world.room()] > 1) name += fmt::format(".{}", counts[world.room()]);
+        save_png(image, folder / (name + ".png"));
+    }
 }
 
 void make(const Content& content, const Goals& goals, const fs::path& file, const Options& options,
           const Router::Log& log) {
     const std::vector<Leg> old = parse_legs(options.fresh ? "" : text_of_file(file));
-    Router router(content, goals.start, old, log, photographer(content, options.pictures));
+    Router router(content, goals.start, old, log);
     const auto save = [&](const std::vector<Leg>& legs) {
+ if (!options.pictures.empty()) draw_visits(content, router, options.pictures);
         if (!file.empty() && !(std::ofstream(file) << to_text(goals.start, legs))) {
             throw std::runtime_error("can't write " + file.string());
         }

@@ -78,6 +78,7 @@ struct Linker {
         if (survey.has(here, opening)) return;
         if (from.phase == climb) return climbing();
         if (from.phase == soar) return soaring();
+        if (survey.has(here, launcher)) return launched();
         if (from.phase == wound_up) return winding_up();
         if (from.phase >= slam) return slamming();
         if (from.phase > 0 || !survey.floored(here)) {
@@ -202,6 +203,12 @@ struct Linker {
         }
     }
 
+    void launched() const {
+        for (const int side : {-1, 1}) {
+            if (grade == walking || side == facing) add({here, side * third, soar}, 2, 0);
+        }
+    }
+
     void soaring() const {
         add({here.moved(0, -1), from.gear, soar}, 2 + toll_above(here), 0);
         if (survey.has(here.moved(0, -2), wall)) add({here, walking, 1}, 14, 0);
@@ -245,11 +252,19 @@ struct Linker {
                 add({top, from.gear, take_off(from.gear)}, 3 * cells, jump);
             }
         }
-        if (survey.has(here, booster) && can_run) {
-            for (const int side : {-1, 1}) add({here, side * third}, 6, dash | toward(side));
+        if (can_run && from.phase == 0 && survey.has(here, left_pad | right_pad)) {
+            const int side = survey.has(here, left_pad) ? -1 : 1;
+            add({here, side * third}, 3, dash | toward(side));
         }
     }
 };
+
+// Mini pillars and dash pads answer to the escape only in their next step.
+World a_moment_later(const World& world) {
+    World later = world;
+    later.step_unseen({});
+    return later.room() == world.room() ? later : world;
+}
 
 int gear_of(const obj_player& p) {
     if (p.in(state_Sjumpprep, state_Sjump, state_mach3)) return p.xscale * third;
@@ -274,7 +289,7 @@ Pose flight_of(const Survey& survey, const obj_player& p, Cell cell, int gear) {
 }  // namespace
 
 Chart::Chart(const World& world)
-    : survey_(world),
+    : survey_(a_moment_later(world)),
       jump_height_(world.player1().is_draskel() ? 4 : 5),
       can_run_(!transformed(world.player1())),
       solids_(world.count(Kind::obj_solid)),

@@ -7,6 +7,8 @@ namespace draskel::route {
 
 namespace {
 
+constexpr int first_toll = 40, dearest_toll = 400;
+
 // The cells in which a standing player's feet can be while it touches the area.
 Box footing(const Box& area) {
     const int over_its_cell = standing_mask.height() - cell_size;
@@ -16,36 +18,43 @@ Box footing(const Box& area) {
 }  // namespace
 
 Guide::Guide(const Chart& chart, const std::vector<Target>& targets)
-    : chart_(chart),
-      targets_(targets),
-      unsown_(targets.size()),
-      marks_(chart.size()),
-      waiting_(Chart::dearest_link + 1) {
-    std::iota(unsown_.begin(), unsown_.end(), 0);
-    std::ranges::stable_sort(unsown_, std::greater{}, [&](int i) { return targets[i].handicap; });
+    : chart_(chart), targets_(targets) {
+    start_over();
 }
 
-Guide::Advice Guide::advise(const obj_player& p) {
-    Advice advice{out_of_reach, 0, 0};
-    chart_.poses_of(p, links_);
-    const Link* start = best_of(links_, advice.steps);
-    if (!start) return advice;
-    Link link = *start;
-    advice.target = marks_[chart_.number(link.to)].target;
-    advice.hint = link.hint;
-    if (link.hint != 0) return advice;
+void Guide::start_over() {
+    unsown_.resize(targets_.size());
+    std::iota(unsown_.begin(), unsown_.end(), 0);
+    std::ranges::stable_sort(unsown_, std::greater{}, [&](int i) { return targets_[i].handicap; });
+    marks_.assign(chart_.size(), {});
+    waiting_.assign(Chart::dearest_link + dearest_toll + 1, {});
+    waiting_count_ = radius_ = 0;
+}
 
-    int steps = out_of_reach;
-    chart_.links_from(link.to, links_);
-    if (const Link* next = best_of(links_, steps)) advice.hint = next->hint;
-    // A jump is steered by the link after its take-off.
-    if (const Link* next = best_of(links_, steps = out_of_reach); next && next->hint == jump) {
-        chart_.links_from(Pose(next->to), links_);
-        if (const Link* then = best_of(links_, steps = out_of_reach)) {
+Guide::Advice Guide::advise(const std::vector<Link>& poses) {
+    const std::optional<Link> start = best_of(poses);
+    if (!start) return {out_of_reach, 0, 0};
+    const Mark mark = marks_[chart_.number(start->to)];
+    Advice advice{start->steps + mark.steps, start->hint, mark.target};
+    if (const auto next = advice.hint == 0 ? best_from(start->to) : std::nullopt) {
+        advice.hint = next->hint;
+        // A jump is steered by the link after its take-off.
+        if (const auto then = next->hint == jump ? best_from(next->to) : std::nullopt) {
             advice.hint |= then->hint & (left | right);
         }
     }
     return advice;
+}
+
+void Guide::distrust(Cell cell, int steps) {
+    tolls_.resize(chart_.size());
+    for_cells_under(cell.box().grown(2 * cell_size), [&](Cell near) {
+        for (const int pose : chart_.numbers_in(near)) {
+            if (pose == Chart::none || marks_[pose].steps >= steps) continue;
+            tolls_[pose] = std::min(2 * tolls_[pose] + first_toll, dearest_toll);
+        }
+    });
+    start_over();
 }
 
 int Guide::steps_from(const Box& area) {
@@ -63,22 +72,22 @@ int Guide::steps_from(int pose) {
 }
 
 // Spreads no further than it takes to know the winner.
-const Link* Guide::best_of(const std::vector<Link>& links, int& steps) {
+std::optional<Link> Guide::best_of(const std::vector<Link>& links) {
+    if (links.empty()) return std::nullopt;
+    const auto total = [&](const Link& link) {
+        return link.steps + marks_[chart_.number(link.to)].steps;
+    };
     for (;; spread()) {
-        const Link* best = nullptr;
-        int least = steps;
-        for (const Link& link : links) {
-            const int total = link.steps + marks_[chart_.number(link.to)].steps;
-            if (total < least) {
-                least = total;
-                best = &link;
-            }
-        }
-        if (links.empty() || least <= radius_ || (waiting_count_ == 0 && unsown_.empty())) {
-            steps = least;
-            return best;
-        }
+        const Link& best = *std::ranges::min_element(links, {}, total);
+        if (total(best) <= radius_) return best;
+        if (waiting_count_ > 0 || !unsown_.empty()) continue;
+        return total(best) < out_of_reach ? std::optional(best) : std::nullopt;
     }
+}
+
+std::optional<Link> Guide::best_from(const Pose& pose) {
+    chart_.links_from(pose, links_);
+    return best_of(links_);
 }
 
 void Guide::spread() {
@@ -119,6 +128,7 @@ void Guide::sow(int index) {
 }
 
 void Guide::offer(int pose, int steps, int target) {
+    if (!tolls_.empty()) steps += tolls_[pose];
     if (steps >= marks_[pose].steps) return;
     marks_[pose] = {static_cast<std::uint16_t>(steps), static_cast<std::uint16_t>(target)};
     waiting_[steps % waiting_.size()].push_back(pose);

@@ -1,6 +1,7 @@
 // How far the nearest of some targets seems, by the chart.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "dev/route/chart.hpp"
@@ -8,7 +9,7 @@
 namespace draskel::route {
 
 struct Target {
-    enum class Approach { anyhow, standing, slowly, attacking };
+    enum class Approach { anyhow, attacking, standing, slowly };
 
     Box box;
     Approach approach = Approach::anyhow;
@@ -29,7 +30,10 @@ public:
 
     Guide(const Chart& chart, const std::vector<Target>& targets);
 
-    Advice advise(const obj_player& p);
+    // For a player in the best of these poses.
+    Advice advise(const std::vector<Link>& poses);
+    // Nobody has got on from this cell, so whatever promises to be nearer around it is made dear.
+    void distrust(Cell cell, int steps);
     // From the best pose of a player who touches the area.
     int steps_from(const Box& area);
 
@@ -39,8 +43,10 @@ private:
         std::uint16_t target = 0;
     };
 
+    void start_over();
     int steps_from(int pose);
-    const Link* best_of(const std::vector<Link>& links, int& steps);
+    std::optional<Link> best_of(const std::vector<Link>& links);
+    std::optional<Link> best_from(const Pose& pose);
     void spread();
     void sow(int target);
     void offer(int pose, int steps, int target);
@@ -49,6 +55,7 @@ private:
     const std::vector<Target>& targets_;
     std::vector<int> unsown_;  // the least handicapped last
     std::vector<Mark> marks_;
+    std::vector<std::uint16_t> tolls_;  // by pose, once there are any
     std::vector<std::vector<int>> waiting_;  // a ring, by distance
     int waiting_count_ = 0;
     int radius_ = 0;  // all that is nearer is final

@@ -36,6 +36,8 @@ struct Move {
 // What is worth trying in the player's state; the most like `hint` come first.
 std::vector<Move> moves_for(const Play& play, Buttons hint);
 
+inline constexpr int longest_pose = 400;  // in steps
+
 // In a pose or a room change, where no key matters.
 bool helpless(const World& world);
 // In a form that has no mach run.

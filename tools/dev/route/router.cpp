@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "dev/route/quests.hpp"
+#include "dev/route/safety.hpp"
 #include "game.hpp"
 
 namespace draskel::route {
@@ -74,13 +75,11 @@ struct Bearings {
 
 }  // namespace
 
-Router::Router(const Content& content, const Recording& start, std::vector<Leg> old_legs, Log log,
-               Witness witness)
+Router::Router(const Content& content, const Recording& start, std::vector<Leg> old_legs, Log log)
     : content_(content),
       run_{start_of(start, content), Tally(content)},
       old_legs_(std::move(old_legs)),
-      log_(std::move(log)),
-      witness_(std::move(witness)) {}
+      log_(std::move(log)) {}
 
 std::vector<std::string> Router::pursue(const std::vector<Goal>& goals) {
     std::vector<std::string> unmet;
@@ -94,7 +93,7 @@ std::vector<std::string> Router::pursue(const std::vector<Goal>& goals) {
             unmet.push_back(fault);
         }
     }
-    if (witness_) witness_(run_, {});
+    
     return unmet;
 }
 
@@ -219,7 +218,7 @@ void Router::sweep(const Goal& goal) {
         Quest quest = quarry_quest(world, quarry);
         const bool outdated = bearings->chart.outdated(world);
         quest.tries = outdated ? glance : round * goal.effort;
-        quest.may_be_hurt = goal.verb == Verb::get;
+        quest.insists = quest.may_be_hurt = goal.verb == Verb::get;
         finding = search_and_play(bearings->chart, quest);
         tries += finding.tries;
         if (finding.found) continue;
@@ -251,13 +250,7 @@ Finding Router::search_and_play(const Chart& chart, const Quest& quest) {
         finding = search(start, chart, quest);
         if (!finding.found) break;
         Run trial = run_;
-        for (const Buttons& buttons : finding.inputs) {
-            const bool last = &buttons == &finding.inputs.back();
-            const std::optional<Run> before =
-                last && witness_ ? std::optional(trial) : std::nullopt;
-            trial.step(hands_of(buttons));
-            if (before && before->world.room() != trial.world.room()) witness_(*before, {});
-        }
+        trial.play(finding.inputs);
         finding.found = quest.done(trial.world);
         if (!finding.found) continue;
         run_ = std::move(trial);
@@ -288,7 +281,7 @@ void Router::end_leg(const std::string& remark) {
 }
 
 void Router::give_up(const Finding& finding) {
-    if (witness_) witness_(run_, finding);
+    explored_ = finding.explored;
     const Cell from = cell_of(run_.world.player1());
     throw std::runtime_error(
         fmt::format("no way found from cell {},{} in {} tries; got nearest at {},{}", from.column,

@@ -12,12 +12,9 @@ class Router {
 public:
     // Gets a line of progress.
     using Log = std::function<void(const std::string&)>;
-    // Gets the room and the way taken in it as it is left, or as the run ends there.
-    using Witness = std::function<void(const Run&, const Finding& failure)>;
 
     // `old_legs` are tried before any search.
-    Router(const Content& content, const Recording& start, std::vector<Leg> old_legs, Log log,
-           Witness witness = {});
+    Router(const Content& content, const Recording& start, std::vector<Leg> old_legs, Log log);
 
     // Throws std::runtime_error at a goal that it can't reach; the legs before it stand.
     // Gives the expectations that failed.
@@ -25,6 +22,8 @@ public:
 
     const Run& run() const { return run_; }
     const std::vector<Leg>& legs() const { return legs_; }
+    // Where the search has been that failed, if one has.
+    const std::vector<Point>& explored() const { return explored_; }
     // With the old legs that were not come to, so that a failure loses no work.
     std::vector<Leg> legs_so_far() const;
 
@@ -45,7 +44,7 @@ private:
     Run run_;
     std::vector<Leg> old_legs_, legs_;
     Log log_;
-    Witness witness_;
+    std::vector<Point> explored_;
     Leg leg_;
     int goal_number_ = 0;
     std::vector<Room> came_from_;

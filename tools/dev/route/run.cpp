@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "dev/route/search.hpp"
+#include "dev/route/safety.hpp"
 #include "game.hpp"
 
 namespace draskel::route {
@@ -19,8 +19,8 @@ void Run::step(const Hands& hands) {
 
     const obj_player& p = world.player1();
     if (hurting(p) && !was_hurting) ++hurts;
-    if (world.room() != room) trail.clear();
-    trail.push_back({p.x, p.y + feet - 1});
+    if (world.room() != room || visits.empty()) visits.push_back({std::make_shared<World>(world)});
+    visits.back().trail.push_back({p.x, p.y + feet - 1});
 }
 
 void Run::play(const Recording& inputs) {

@@ -7,13 +7,19 @@
 
 namespace draskel::route {
 
+// A room as it was entered, and where the player's feet went in it.
+struct Visit {
+    std::shared_ptr<const World> entered;
+    std::vector<Point> trail;
+};
+
 struct Run {
     World world;
     Tally tally;
     Input input;
     Recording played;          // since it was last taken
     int hurts = 0;             // likewise
-    std::vector<Point> trail;  // of the player's feet, in this room
+    std::vector<Visit> visits;
 
     void step(const Hands& hands);
     void play(const Recording& inputs);

@@ -1,14 +1,18 @@
 // Best first, one move at a time: a node stays in the queue until all its moves have been tried,
 // so an easy stretch costs little more than playing it. Each visit to a place makes the next
-// dearer, and when progress stalls every other move goes to the least visited place.
+// dearer. When progress stalls, some moves go to the least tried parts of the room; when it stalls
+// for long, the chart is taken to be wrong there, and the guide looks for another way.
 #include "dev/route/search.hpp"
 
 #include <algorithm>
 #include <deque>
+#include <map>
 #include <memory>
 #include <queue>
 #include <unordered_map>
 #include <unordered_set>
+
+#include "dev/route/safety.hpp"
 
 namespace draskel::route {
 
@@ -20,8 +24,9 @@ constexpr float price_of_visit = 1.5, price_of_retry = 0.6, price_of_news = 1.5;
 // How much a step spent weighs against one still to go.
 constexpr float leisure = 0.45, haste = 0.65;
 
-constexpr int longest_pose = 400;
-constexpr int patience = 250;  // tries without getting nearer
+// Tries without getting nearer: before roaming begins, and before the chart is doubted.
+constexpr int patience = 150, long_patience = 500;
+constexpr int token_tries = 300;  // for what the chart shows walled in
 constexpr std::size_t worlds_kept = 600;
 
 std::uint64_t fingerprint(std::initializer_list<int> parts) {
@@ -46,35 +51,52 @@ struct Node {
     float estimate = 0;
     int visits = 0;  // to its place, before it
     int target = 0;
+    bool chasing = false;
     Point at;
+    Box body;
+    std::vector<Link> poses;
     std::vector<Move> untried;  // the next one last
     int tried = 0;
     std::unique_ptr<Play> play;  // null once it has been forgotten
 };
 
+using Entry = std::pair<float, int>;  // a price and a node
+using Queue = std::priority_queue<Entry, std::vector<Entry>, std::greater<>>;
+
+// A few cells at one sort of speed.
+struct District {
+    int tries = 0;
+    Queue nodes;
+};
+
 class Search {
 public:
     Search(const Play& start, const Chart& chart, const Quest& quest)
-        : quest_(quest),
+        : chart_(chart),
+ quest_(quest),
           guide_(chart, quest.targets),
           room_(start.world.room()),
           panic_(start.world.global.panic) {}
 
     Finding run(const Play& start) {
         if (carry_on(start) || set_out(start)) return finding();
-        for (; tries_ < quest_.tries && !found_; ++tries_) {
-            const bool roaming = ++stalled_ > patience && tries_ % 2 == 0;
-            const int node = pop(roaming ? by_novelty_ : by_promise_);
-            if (node < 0) break;
-            try_next_move(node, roaming);
+        const bool walled_in = best_ >= 0 && nodes_[best_].estimate >= Guide::out_of_reach;
+        const int limit = walled_in && !quest_.insists ? std::min(quest_.tries, token_tries) : quest_.tries;
+        for (; tries_ < limit && !found_; ++tries_) {
+            if (++stalled_ % long_patience == 0) think_again();
+            const bool roaming = tries_ % 3 == 0 && (stalled_ > patience || tries_ > 4 * long_patience);
+            Queue& queue = roaming ? least_tried() : by_promise_;
+            const int index = pop(queue);
+            if (index < 0 && !roaming) break;
+            if (index < 0) continue;
+            try_next_move(index);
+            queue.emplace(roaming ? staleness(nodes_[index]) : price(nodes_[index]), index);
         }
         return finding();
     }
 
 private:
     enum class Verdict { going, done, lost };
-    using Entry = std::pair<float, int>;
-    using Queue = std::priority_queue<Entry, std::vector<Entry>, std::greater<>>;
 
     // Rows of things are got by doing nothing new.
     bool carry_on(const Play& start) {
@@ -97,28 +119,46 @@ private:
             return found_ = true;
         }
         if (verdict == Verdict::going) admit(std::move(root), false);
-        return false;
+        return nodes_.empty();
     }
 
+    // None, too, once nothing is cheaper than a way that has been found.
     int pop(Queue& queue) {
-        for (; !queue.empty(); queue.pop()) {
-            const auto [price, index] = queue.top();
-            if (index == winner_) {
-                return -1;
-            }
-            if (nodes_[index].untried.empty()) continue;
+        while (!queue.empty() && queue.top().second != winner_) {
+            const int index = queue.top().second;
             queue.pop();
-            return index;
+            if (!nodes_[index].untried.empty()) return index;
         }
         return -1;
     }
 
-    void try_next_move(int index, bool roaming) {
+    Queue& least_tried() {
+        District& district = std::ranges::min_element(districts_, {}, [&](const auto& entry) {
+            const Queue& nodes = entry.second.nodes;
+            return nodes.empty() ? quest_.tries : entry.second.tries + nodes_[nodes.top().second].fines / 20;
+        })->second;
+        ++district.tries;
+        return district.nodes;
+    }
+
+    void think_again() {
+        guide_.distrust(cell_at(nodes_[best_].at.x, nodes_[best_].at.y), static_cast<int>(nodes_[best_].estimate));
+        by_promise_ = {};
+        for (int index = 0; Node& node : nodes_) {
+            if (!node.poses.empty() && !node.chasing) heed(node, guide_.advise(node.poses));
+            if (!node.untried.empty() || index == winner_) by_promise_.emplace(price(node), index);
+            ++index;
+        }
+        for (int index = 0; index < std::ssize(nodes_); ++index) {
+            if (!nodes_[index].poses.empty() && nearer(nodes_[index], nodes_[best_])) best_ = index;
+        }
+    }
+
+    void try_next_move(int index) {
         Node& parent = nodes_[index];
         const Move move = parent.untried.back();
         parent.untried.pop_back();
         ++parent.tried;
-        enqueue(index, roaming);
 
         Node child{.parent = index, .steps = parent.steps, .fines = parent.fines};
         child.play = std::make_unique<Play>(recall(index));
@@ -195,87 +235,87 @@ private:
         return found_ = clean;
     }
 
-    void admit(Node node, bool waited) {
-        const World& world = node.play->world;
-        const obj_player& p = world.player1();
-        const int used = world.global.saveroom.size() + world.global.baddieroom.size();
+    // Whether nothing much like it has been seen.
+    bool is_new(const Node& node, bool waited) {
+        const Globals& global = node.play->world.global;
+        const obj_player& p = node.play->world.player1();
         // Things move on while the player stands still, so a wait is always news.
         const int clock = waited && p.grounded ? node.steps / 12 : 0;
         const bool rising_freely = p.vsp < 0 && (node.play->held & jump);
-        if (!seen_
-                 .insert(fingerprint({floor(p.x / 6), floor(p.y / 8), p.state, p.xscale,
-                                      floor(p.movespeed * 2), floor(p.vsp / 2), rising_freely, used,
-                                      p.shotgunAnim, clock, int(node.fines)}))
-                 .second) {
-            return;
-        }
+        const std::uint64_t print = fingerprint(
+            {floor(p.x / 6), floor(p.y / 8), p.state, p.xscale, floor(p.movespeed * 2),
+             floor(p.vsp / 2), rising_freely, global.saveroom.size() + global.baddieroom.size(),
+             p.shotgunAnim, clock, static_cast<int>(node.fines)});
+        return seen_.insert(print).second;
+    }
+
+    void admit(Node node, bool waited) {
+        if (!is_new(node, waited)) return;
+        const obj_player& p = node.play->world.player1();
         const Cell cell = cell_of(p);
         node.visits = visits_[fingerprint(
             {cell.column, cell.row, p.state, p.xscale, p.vsp < 0, floor(p.movespeed / 3)})]++;
         node.at = {p.x, p.y + feet - 1};
+        node.body = p.bbox();
+        chart_.poses_of(p, node.poses);
 
-        const Guide::Advice advice = advise(world);
-        node.estimate = static_cast<float>(advice.steps) + closeness(world, advice.target);
-        node.target = advice.target;
+        const Guide::Advice advice = advise(node);
+        heed(node, advice);
         node.untried = moves_for(*node.play, advice.hint);
         std::ranges::reverse(node.untried);
 
         const int index = static_cast<int>(nodes_.size());
-        if (best_ < 0 ||
-            node.estimate + node.fines < nodes_[best_].estimate + nodes_[best_].fines) {
+        if (best_ < 0 || nearer(node, nodes_[best_])) {
             best_ = index;
             stalled_ = 0;
         }
+        by_promise_.emplace(price(node), index);
+        const int pace = p.movespeed >= 12 ? 2 * p.xscale : p.movespeed >= 8 ? p.xscale : 0;
+        districts_[{cell.column / 5, cell.row / 4, pace, transformed(p)}].nodes.emplace(staleness(node), index);
         nodes_.push_back(std::move(node));
         if (index > 0) keep(index);
-        enqueue(index, false);
-        enqueue(index, true);
     }
 
     // The guide knows only where things were. One that has moved is chased by sight.
-    Guide::Advice advise(const World& world) {
+    Guide::Advice advise(Node& node) {
+        const World& world = node.play->world;
         const obj_player& p = world.player1();
-        Guide::Advice advice = guide_.advise(p);
+        Guide::Advice advice = guide_.advise(node.poses);
         if (advice.steps == Guide::out_of_reach) return advice;
+
         const Target& target = quest_.targets[advice.target];
         const Instance* thing = world.find(target.id);
-        if (thing && gap_between(thing->bbox(), target.box) > 0) {
-            const int gap = gap_between(thing->bbox(), p.bbox());
-            const bool level = abs(thing->y - p.y) < 3 * cell_size;
-            if (level &&
-                advice.steps - target.handicap < 60 + gap_between(thing->bbox(), target.box) / 5) {
-                return {target.handicap + gap / 6, Buttons(toward(sign(thing->x - p.x)) | dash),
-                        advice.target};
-            }
+        const int strayed = thing ? gap_between(thing->bbox(), target.box) : 0;
+        node.chasing = strayed > 0 && abs(thing->y - p.y) < 3 * cell_size &&
+                       advice.steps - target.handicap < 60 + strayed / 5;
+        if (node.chasing) {
+            advice.steps = target.handicap + gap_between(thing->bbox(), node.body) / 6;
+            advice.hint = toward(sign(thing->x - p.x)) | dash;
+        } else if (target.approach >= Target::Approach::standing && target.box.overlaps(node.body)) {
+            advice.hint = up;
         }
-        const bool there = advice.steps - target.handicap < 8 && target.box.overlaps(p.bbox());
-        if (there && target.approach == Target::Approach::slowly) advice.hint = up;
-        if (there && target.approach == Target::Approach::standing) advice.hint = up;
         return advice;
     }
 
-    // Cells are too coarse for the last few pixels.
-    float closeness(const World& world, int target) const {
-        if (quest_.targets.empty()) return 0;
-        const int gap = gap_between(quest_.targets[target].box, world.player1().bbox());
-        return static_cast<float>(std::min(gap, 2 * cell_size)) / 16;
+    void heed(Node& node, const Guide::Advice& advice) const {
+        // Cells are too coarse for the last few pixels.
+        const int gap = gap_between(quest_.targets[advice.target].box, node.body);
+        node.estimate = static_cast<float>(advice.steps + std::min(gap, 2 * cell_size) / 16.0);
+        node.target = advice.target;
+    }
+
+    static bool nearer(const Node& a, const Node& b) {
+        return a.estimate + a.fines < b.estimate + b.fines;
+    }
+
+    static float staleness(const Node& node) {
+        return static_cast<float>(4 * node.visits + node.tried) + node.fines;
     }
 
     float price(const Node& node) const {
         return node.estimate + node.fines + (panic_ ? haste : leisure) * node.steps +
                price_of_visit * node.visits +
                (node.tried == 0 ? price_of_news : price_of_retry * node.tried);
-    }
-
-    void enqueue(int index, bool roaming) {
-        const Node& node = nodes_[index];
-        if (node.untried.empty()) return;
-        if (roaming) {
-            const float staleness = static_cast<float>(4 * node.visits + node.tried);
-            by_novelty_.emplace(staleness * 25 + node.fines + node.estimate / 2, index);
-        } else {
-            by_promise_.emplace(price(node), index);
-        }
     }
 
     void keep(int index) {
@@ -317,13 +357,15 @@ private:
         return result;
     }
 
+    const Chart& chart_;
     const Quest& quest_;
     Guide guide_;
     const Room room_;
     const bool panic_;
 
     std::deque<Node> nodes_;
-    Queue by_promise_, by_novelty_;
+    Queue by_promise_;
+    std::map<std::array<int, 4>, District> districts_;
     std::unordered_set<std::uint64_t> seen_;
     std::unordered_map<std::uint64_t, int> visits_;
     std::deque<int> kept_;  // the nodes that have a world, oldest first; the root always has
@@ -332,48 +374,10 @@ private:
     bool found_ = false;
 };
 
-bool danger_near(const World& world) {
-    const obj_player& p = world.player1();
-    Box reach = p.bbox().grown(60 + floor(abs(p.hsp) * 30));
-    if (!p.grounded) reach.bottom = world.room_height() + cell_size;
-    if (p.vsp < -10) reach.top = 0;
-    return std::ranges::any_of(
-        std::initializer_list<Kind>{Kind::obj_hallway, Kind::obj_pitfall, Kind::obj_boxofpizza,
-                                    Kind::obj_hurtbox, Kind::obj_spike, Kind::obj_boilingsauce,
-                                    Kind::obj_water2, Kind::obj_hungrypillar},
-        [&](Kind kind) { return world.in_box(reach, kind) != nullptr; });
-}
-
-bool survives(Play play, Buttons buttons) {
-    const World& world = play.world;
-    const Room room = world.room();
-    const bool panic = world.global.panic;
-    for (int step = 0; step < 90 || helpless(world); ++step) {
-        play.step(buttons);
-        const obj_player& p = world.player1();
-        if (hurting(p) || world.room() != room || world.global.panic != panic) return false;
-        const bool at_ease = p.grounded && abs(p.hsp) <= 6 && !helpless(world);
-        if ((step >= 6 && at_ease) || step > longest_pose) break;
-    }
-    return true;
-}
-
 }  // namespace
 
 Finding search(const Play& start, const Chart& chart, const Quest& quest) {
     return Search(start, chart, quest).run(start);
-}
-
-bool hurting(const obj_player& p) { return p.in(state_hurt, state_fireass, state_ejected); }
-
-bool safe(const Play& play) {
-    if (!danger_near(play.world)) return true;
-    const int facing = play.world.player1().xscale;
-    const Buttons on = toward(facing), back = toward(-facing);
-    for (const int buttons : {0, +on, +back, on | jump, back | jump, on | dash | jump, +down}) {
-        if (survives(play, static_cast<Buttons>(buttons))) return true;
-    }
-    return false;
 }
 
 }  // namespace draskel::route

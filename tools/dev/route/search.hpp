@@ -15,6 +15,7 @@ struct Quest {
     bool must_be_safe = true;      // ends where the player can stay in the room unhurt
     bool may_be_hurt = true;       // if there is no other way
     std::optional<Box> departure;  // the only part of the room by which it may be left
+    bool insists = true;  // even where the chart shows no way at all
     int tries = 20000;             // moves to try before giving up
 };
 
@@ -29,9 +30,5 @@ struct Finding {
 
 // Leaving the room, starting the escape and dying are dead ends, unless they finish the quest.
 Finding search(const Play& start, const Chart& chart, const Quest& quest);
-
-// Whether some plain way of going on keeps the player in the room and unhurt.
-bool safe(const Play& play);
-bool hurting(const obj_player& p);
 
 }  // namespace draskel::route

@@ -14,8 +14,8 @@ constexpr std::pair<Kind, Feature> marked_kinds[] = {
     {Kind::obj_spike, hazard},       {Kind::obj_boilingsauce, hazard},
     {Kind::obj_water2, water},       {Kind::obj_hallway, opening},
     {Kind::obj_pitfall, opening},    {Kind::obj_tomatoblock, spring},
-    {Kind::obj_superspring, spring}, {Kind::obj_balloon, spring},
-    {Kind::obj_dashpad, booster},    {Kind::obj_sidesuperspring, booster},
+    {Kind::obj_superspring, launcher}, {Kind::obj_balloon, spring},
+    
 };
 
 Feature firmness(const World& world, const Instance& solid) {
@@ -45,7 +45,7 @@ Survey::Survey(const World& world)
               world.room_height() / cell_size + margin},
       features_(extent_.width() * extent_.height()) {
     for (const Instance& solid : world.all(Kind::obj_solid)) {
-        mark(solid.bbox().grown(-6), firmness(world, solid));
+        if (!solid.bbox().empty()) mark(solid.bbox().grown(-6), firmness(world, solid));
     }
     for (const Instance& hill : world.all(Kind::obj_slope)) {
         for_surface_cells(hill, [&](Cell cell) {
@@ -57,6 +57,9 @@ Survey::Survey(const World& world)
         for (const Instance& thing : world.all(kind)) {
             if (thing.placement != 0) mark(thing.bbox(), feature);
         }
+    }
+    for (const Instance& pad : world.all(Kind::obj_dashpad)) {
+        mark(pad.bbox().grown(-2), pad.image_xscale < 0 ? left_pad : right_pad);
     }
     mark_tracks(world);
 }

@@ -34,8 +34,10 @@ enum Feature : std::uint16_t {
     water = 1 << 8,
     opening = 1 << 9,  // whoever touches it has left the room
     spring = 1 << 10,
-    booster = 1 << 11,
-    track = 1 << 12,  // a hook passes here
+    launcher = 1 << 11,  // starts a super jump
+    left_pad = 1 << 12,
+    right_pad = 1 << 13,
+    track = 1 << 14,  // a hook passes here
 };
 inline constexpr int any_solid = wall | block | metal | sealed;
 

@@ -8,7 +8,7 @@
 
 #include "core/achievements.hpp"
 #include "core/toppins.hpp"
-#include "dev/route/search.hpp"
+#include "dev/route/safety.hpp"
 #include "levels/escape.hpp"
 #include "levels/records.hpp"
 
