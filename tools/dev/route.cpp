@@ -31,7 +31,8 @@ struct Options {
 
 void dots(Image& image, const std::vector<Point>& soles, int radius, Colour colour) {
     const Image dot(2 * radius, 2 * radius, Pixel::opaque(colour));
-    for (const Point at : soles) image.paste(dot, floor(at.x) - radius, floor(at.y) - feet / 2 - radius);
+    for (const Point at : soles)
+        image.paste(dot, floor(at.x) - radius, floor(at.y) - feet / 2 - radius);
 }
 
 // The way taken is yellow, and what a failed search tried is red.
@@ -62,7 +63,7 @@ void make(const Content& content, const Goals& goals, const fs::path& file, cons
     const std::vector<Leg> old = parse_legs(options.fresh ? "" : text_of_file(file));
     Router router(content, goals.start, old, log);
     const auto save = [&](const std::vector<Leg>& legs) {
- if (!options.pictures.empty()) draw_visits(content, router, options.pictures);
+        if (!options.pictures.empty()) draw_visits(content, router, options.pictures);
         if (!file.empty() && !(std::ofstream(file) << to_text(goals.start, legs))) {
             throw std::runtime_error("can't write " + file.string());
         }

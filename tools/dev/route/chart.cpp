@@ -5,6 +5,8 @@
 #include <numeric>
 #include <optional>
 
+#include "art/cast.hpp"
+
 namespace draskel::route {
 
 namespace {
@@ -77,6 +79,7 @@ struct Linker {
     void list() const {
         if (survey.has(here, opening)) return;
         if (from.phase == climb) return climbing();
+        if (from.phase == hung) return riding();
         if (from.phase == soar) return soaring();
         if (survey.has(here, launcher)) return launched();
         if (from.phase == wound_up) return winding_up();
@@ -203,6 +206,30 @@ struct Linker {
         }
     }
 
+    void riding() const {
+        add({here}, 4, jump);
+        for (const Ride& ride : survey.rides()) {
+            if (!ride.way.contains(here.column, here.row) || ride.side * second != from.gear)
+                continue;
+            const Cell next = here.moved(ride.side, ride.side ? 0 : -1);
+            const bool goes_on = ride.way.contains(next.column, next.row);
+            add({goes_on ? next : here, from.gear, goes_on ? hung : 1}, ride.side ? 3 : 6, 0);
+        }
+    }
+
+    // A level hook slides only for a run that has been in third gear, or has rolled.
+    void catching_hooks() const {
+        const Box body =
+            standing_mask.moved(here.box().left + cell_size / 2, here.box().bottom - feet);
+        for (const Ride& ride : survey.rides()) {
+            if (!body.overlaps(ride.hook) || (ride.side != 0 && grade == walking)) continue;
+            const Cell first{ride.side < 0 ? ride.way.right - 1 : ride.way.left,
+                             ride.way.bottom - 1};
+            add({first, ride.side * second, hung}, ride.side != 0 && grade == second ? 30 : 2,
+                jump);
+        }
+    }
+
     void launched() const {
         for (const int side : {-1, 1}) {
             if (grade == walking || side == facing) add({here, side * third, soar}, 2, 0);
@@ -227,24 +254,24 @@ struct Linker {
         }
     }
 
-    // Ladders, hooks and miracles.
+    // Ladders and miracles.
     void clambering() const {
         if (from.phase > 0) {
-            if (survey.has(here, ladder | track)) add({here}, 1, up);
+            if (survey.has(here, ladder)) add({here}, 1, up);
             return;
         }
-        const bool held_up = survey.has(here, ladder | track);
+        const bool held_up = survey.has(here, ladder);
         if (held_up) add({here, walking, take_off(walking) - 1}, 10, jump);
         const Cell above = here.moved(0, -1);
         add({above}, (held_up ? 6 : miracle) + toll(above, Force::none), up | (held_up ? 0 : jump));
         for (const int side : {-1, 1}) {
             const Cell next = here.moved(side, 0);
-            add({next}, (survey.has(here, track) ? 7 : miracle) + toll(next, Force::none),
-                toward(side));
+            add({next}, miracle + toll(next, Force::none), toward(side));
         }
     }
 
     void gimmicks() const {
+        if (survey.has(here, track)) catching_hooks();
         if (survey.has(here, spring) || survey.has(here.moved(0, 1), spring)) {
             Cell top = here;
             for (int cells = 1; cells <= 9 && toll_above(top) < barred; ++cells) {
@@ -371,7 +398,12 @@ void Chart::poses_of(const obj_player& p, std::vector<Link>& links) const {
             }
             return add({cell, walking, slam}, p.in(state_freefallprep) ? 6 : 0);
         }
-        if (p.in(state_ladder, state_hang)) return add({cell});
+        if (p.in(state_hang)) {
+            return add({cell,
+                        p.shows(spr_player_hangslide) ? sign(p.image_xscale) * second : walking,
+                        hung});
+        }
+        if (p.in(state_ladder)) return add({cell});
         if (!standing) return add(flight_of(survey_, p, cell, gear));
         add({cell, gear});
         if (p.in(state_mach1)) gaining(second, 8, 0.075, any_solid);

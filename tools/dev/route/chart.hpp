@@ -14,7 +14,16 @@ namespace draskel::route {
 enum Gear : int { walking = 0, second = 1, third = 2 };
 
 // The lowest phases count the cells of flight left before falling begins; 0 also stands.
-enum Phase : int { longest_flight = 11, climb, soar, wound_up, slam, heavy_slam, phase_count };
+enum Phase : int {
+    longest_flight = 11,
+    climb,
+    hung,
+    soar,
+    wound_up,
+    slam,
+    heavy_slam,
+    phase_count
+};
 
 struct Pose {
     Cell cell;

@@ -55,7 +55,7 @@ private:
     const std::vector<Target>& targets_;
     std::vector<int> unsown_;  // the least handicapped last
     std::vector<Mark> marks_;
-    std::vector<std::uint16_t> tolls_;  // by pose, once there are any
+    std::vector<std::uint16_t> tolls_;       // by pose, once there are any
     std::vector<std::vector<int>> waiting_;  // a ring, by distance
     int waiting_count_ = 0;
     int radius_ = 0;  // all that is nearer is final

@@ -22,7 +22,7 @@ constexpr Move on_foot[] = {
 };
 constexpr Move running[] = {
     {right | dash, 7}, {right | dash | jump, 6, jump}, {right | dash, 3}, {right | dash | down, 6},
-    {right, 2}, {up | dash, 2}, {right | dash, 24}, {0, 4},
+    {right, 2}, {up | dash, 2}, {right | dash, 24}, {right | dash | down, 1}, {0, 4},
 };
 constexpr Move in_the_air[] = {
     {right | jump, 6}, {jump, 6}, {right, 6}, {0, 6}, {right | dash | jump, 6}, {down, 6},

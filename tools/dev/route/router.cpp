@@ -93,7 +93,7 @@ std::vector<std::string> Router::pursue(const std::vector<Goal>& goals) {
             unmet.push_back(fault);
         }
     }
-    
+
     return unmet;
 }
 

@@ -17,8 +17,8 @@ struct Run {
     World world;
     Tally tally;
     Input input;
-    Recording played;          // since it was last taken
-    int hurts = 0;             // likewise
+    Recording played;  // since it was last taken
+    int hurts = 0;     // likewise
     std::vector<Visit> visits;
 
     void step(const Hands& hands);

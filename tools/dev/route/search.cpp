@@ -73,7 +73,7 @@ class Search {
 public:
     Search(const Play& start, const Chart& chart, const Quest& quest)
         : chart_(chart),
- quest_(quest),
+          quest_(quest),
           guide_(chart, quest.targets),
           room_(start.world.room()),
           panic_(start.world.global.panic) {}
@@ -81,10 +81,12 @@ public:
     Finding run(const Play& start) {
         if (carry_on(start) || set_out(start)) return finding();
         const bool walled_in = best_ >= 0 && nodes_[best_].estimate >= Guide::out_of_reach;
-        const int limit = walled_in && !quest_.insists ? std::min(quest_.tries, token_tries) : quest_.tries;
+        const int limit =
+            walled_in && !quest_.insists ? std::min(quest_.tries, token_tries) : quest_.tries;
         for (; tries_ < limit && !found_; ++tries_) {
             if (++stalled_ % long_patience == 0) think_again();
-            const bool roaming = tries_ % 3 == 0 && (stalled_ > patience || tries_ > 4 * long_patience);
+            const bool roaming =
+                tries_ % 3 == 0 && (stalled_ > patience || tries_ > 4 * long_patience);
             Queue& queue = roaming ? least_tried() : by_promise_;
             const int index = pop(queue);
             if (index < 0 && !roaming) break;
@@ -133,18 +135,21 @@ private:
     }
 
     Queue& least_tried() {
-        District& district = std::ranges::min_element(districts_, {}, [&](const auto& entry) {
-            const Queue& nodes = entry.second.nodes;
-            return nodes.empty() ? quest_.tries : entry.second.tries + nodes_[nodes.top().second].fines / 20;
-        })->second;
+        District& district =
+            std::ranges::min_element(districts_, {}, [&](const auto& entry) {
+                const Queue& nodes = entry.second.nodes;
+                return nodes.empty() ? quest_.tries
+                                     : entry.second.tries + nodes_[nodes.top().second].fines / 20;
+            })->second;
         ++district.tries;
         return district.nodes;
     }
 
     void think_again() {
-        guide_.distrust(cell_at(nodes_[best_].at.x, nodes_[best_].at.y), static_cast<int>(nodes_[best_].estimate));
+        guide_.distrust(cell_at(nodes_[best_].at.x, nodes_[best_].at.y),
+                        static_cast<int>(nodes_[best_].estimate));
         by_promise_ = {};
-        for (int index = 0; Node& node : nodes_) {
+        for (int index = 0; Node & node : nodes_) {
             if (!node.poses.empty() && !node.chasing) heed(node, guide_.advise(node.poses));
             if (!node.untried.empty() || index == winner_) by_promise_.emplace(price(node), index);
             ++index;
@@ -271,7 +276,8 @@ private:
         }
         by_promise_.emplace(price(node), index);
         const int pace = p.movespeed >= 12 ? 2 * p.xscale : p.movespeed >= 8 ? p.xscale : 0;
-        districts_[{cell.column / 5, cell.row / 4, pace, transformed(p)}].nodes.emplace(staleness(node), index);
+        districts_[{cell.column / 5, cell.row / 4, pace, transformed(p)}].nodes.emplace(
+            staleness(node), index);
         nodes_.push_back(std::move(node));
         if (index > 0) keep(index);
     }
@@ -291,7 +297,8 @@ private:
         if (node.chasing) {
             advice.steps = target.handicap + gap_between(thing->bbox(), node.body) / 6;
             advice.hint = toward(sign(thing->x - p.x)) | dash;
-        } else if (target.approach >= Target::Approach::standing && target.box.overlaps(node.body)) {
+        } else if (target.approach >= Target::Approach::standing &&
+                   target.box.overlaps(node.body)) {
             advice.hint = up;
         }
         return advice;

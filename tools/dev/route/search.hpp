@@ -15,7 +15,7 @@ struct Quest {
     bool must_be_safe = true;      // ends where the player can stay in the room unhurt
     bool may_be_hurt = true;       // if there is no other way
     std::optional<Box> departure;  // the only part of the room by which it may be left
-    bool insists = true;  // even where the chart shows no way at all
+    bool insists = true;           // even where the chart shows no way at all
     int tries = 20000;             // moves to try before giving up
 };
 

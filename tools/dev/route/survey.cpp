@@ -9,13 +9,13 @@ namespace {
 constexpr int margin = 2, sky = 6;
 
 constexpr std::pair<Kind, Feature> marked_kinds[] = {
-    {Kind::obj_platform, platform},  {Kind::obj_grindrail, platform},
-    {Kind::obj_ladder, ladder},      {Kind::obj_hurtbox, hazard},
-    {Kind::obj_spike, hazard},       {Kind::obj_boilingsauce, hazard},
-    {Kind::obj_water2, water},       {Kind::obj_hallway, opening},
-    {Kind::obj_pitfall, opening},    {Kind::obj_tomatoblock, spring},
+    {Kind::obj_platform, platform},    {Kind::obj_grindrail, platform},
+    {Kind::obj_ladder, ladder},        {Kind::obj_hurtbox, hazard},
+    {Kind::obj_spike, hazard},         {Kind::obj_boilingsauce, hazard},
+    {Kind::obj_water2, water},         {Kind::obj_hallway, opening},
+    {Kind::obj_pitfall, opening},      {Kind::obj_tomatoblock, spring},
     {Kind::obj_superspring, launcher}, {Kind::obj_balloon, spring},
-    
+
 };
 
 Feature firmness(const World& world, const Instance& solid) {
@@ -61,7 +61,11 @@ Survey::Survey(const World& world)
     for (const Instance& pad : world.all(Kind::obj_dashpad)) {
         mark(pad.bbox().grown(-2), pad.image_xscale < 0 ? left_pad : right_pad);
     }
-    mark_tracks(world);
+    for (const Instance& hook : world.all(Kind::obj_hookleft)) add_ride(world, hook, -1);
+    for (const Instance& hook : world.all(Kind::obj_hookup)) add_ride(world, hook, 0);
+    for (const Instance& hook : world.all(Kind::obj_hook)) {
+        if (hook.kind == Kind::obj_hook) add_ride(world, hook, 1);
+    }
 }
 
 Cell Survey::along_floor(Cell cell, int side) const {
@@ -78,21 +82,22 @@ void Survey::mark(const Box& area, Feature feature) {
     });
 }
 
-// From where each hook starts to the nearest end in line with it, and down to its rider's feet.
-void Survey::mark_tracks(const World& world) {
-    for (const Kind kind : {Kind::obj_hook, Kind::obj_hookleft, Kind::obj_hookup}) {
-        for (const Instance& hook : world.all(kind)) {
-            const Box start = hook.bbox_at(hook.xstart, hook.ystart);
-            for (const Instance& end : world.all(Kind::obj_hookend)) {
-                const Box stop = end.bbox();
-                const Box both{std::min(start.left, stop.left), std::min(start.top, stop.top),
-                               std::max(start.right, stop.right),
-                               std::max(start.bottom, stop.bottom) + cell_size};
-                const int breadth = kind == Kind::obj_hookup ? both.width() : both.height();
-                if (breadth <= 5 * cell_size) mark(both, track);
-            }
-        }
+void Survey::add_ride(const World& world, const Instance& hook, int side) {
+    constexpr int rider_soles = 85;
+    const Box waiting = hook.bbox_at(hook.xstart, hook.ystart);
+    const Cell first = cell_at(hook.xstart, hook.ystart + rider_soles);
+    Cell last = first;
+    for (Box at = waiting.moved(0, side ? -31 : -1);
+         contains(last) && !world.in_box(at, Kind::obj_hookend);) {
+        at = at.moved(side * cell_size, side ? 0 : -cell_size);
+        last = last.moved(side, side ? 0 : -1);
     }
+    const Box way{std::min(first.column, last.column), last.row,
+                  std::max(first.column, last.column) + 1, first.row + 1};
+    rides_.push_back({waiting, way, side});
+    mark({way.left * cell_size, way.top * cell_size, way.right * cell_size, way.bottom * cell_size},
+         track);
+    mark(waiting.grown(2 * cell_size), track);
 }
 
 }  // namespace draskel::route

@@ -37,9 +37,16 @@ enum Feature : std::uint16_t {
     launcher = 1 << 11,  // starts a super jump
     left_pad = 1 << 12,
     right_pad = 1 << 13,
-    track = 1 << 14,  // a hook passes here
+    track = 1 << 14,  // a hook is caught or carries here
 };
 inline constexpr int any_solid = wall | block | metal | sealed;
+
+// A hook's way, in the cells of its rider's feet.
+struct Ride {
+    Box hook;  // where it waits, in pixels
+    Box way;   // one row or one column
+    int side;  // 0 for up
+};
 
 class Survey {
 public:
@@ -62,15 +69,17 @@ public:
     bool floored(Cell cell) const {
         return has(cell, slope) || has(cell.moved(0, 1), any_solid | platform);
     }
+    const std::vector<Ride>& rides() const { return rides_; }
     // The next cell to a side, up or down a slope if there is one.
     Cell along_floor(Cell cell, int side) const;
 
 private:
     void mark(const Box& area, Feature feature);
-    void mark_tracks(const World& world);
+    void add_ride(const World& world, const Instance& hook, int side);
 
     Box extent_;
     std::vector<std::uint16_t> features_;
+    std::vector<Ride> rides_;
 };
 
 // Calls `visit(Cell)` for each cell that an area of pixels touches.
