@@ -16,6 +16,8 @@ using testing::ThrowsMessage;
 
 constexpr std::string_view legend = R"(
 [legend]
+"@" = "obj_targetblock"
+
 b = { kind = "obj_boxofpizza", to = "entrance_2", marker = "B" }
 d = { kind = "obj_door", to = "entrance_2", marker = "B" }
 K = { kind = "obj_keydoor", to = "entrance_2", marker = "B" }
@@ -142,6 +144,13 @@ TEST(Router, FindsTheMovesThatARoomAsksFor) {
             ##############..##
             ##############O.##
             ##################)"},
+    {"an enemy thrown at a target block", "become carrier; get obj_targetblock; sweep; expect score 100", R"(
+            ########################
+            #..................#####
+            #..................#####
+            #..................@@..#
+            #....e.......A.....@@.O#
+            ########################)"},
     };
     for (const auto& one : cases) {
         SCOPED_TRACE(one.name);

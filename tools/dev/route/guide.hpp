@@ -9,7 +9,7 @@
 namespace draskel::route {
 
 struct Target {
-    enum class Approach { anyhow, attacking, standing, slowly };
+    enum class Approach { anyhow, attacking, grabbing, standing, slowly };
 
     Box box;
     Approach approach = Approach::anyhow;

@@ -39,7 +39,7 @@ constexpr Move hanging[] = {
     {up, 8}, {down, 8}, {right | jump, 6, jump}, {jump, 6, jump}, {0, 12}, {right, 8},
 };
 constexpr Move carrying[] = {
-    {right | grab, 4, grab}, {right, 8}, {right | jump, 8, jump}, {right | jump, 8}, {down, 4},
+    {right | grab, 50, grab}, {right, 8}, {right | jump, 8, jump}, {right | jump, 8}, {down, 4},
     {right | dash, 8, dash}, {up | grab, 4, grab},
 };
 constexpr Move otherwise[] = {
@@ -131,7 +131,7 @@ bool helpless(const World& world) {
 bool transformed(const obj_player& p) {
     return p.in(state_knightdras, state_knightdrasslopes, state_bombdras, state_boxxeddras,
                 state_cheesedras, state_cheesedrasstick, state_cheeseball, state_firemouth,
-                state_hookshot) ||
+                state_hookshot, state_grab) ||
            (p.state >= state_barrelcrouch && p.state <= state_barrelroll);
 }
 

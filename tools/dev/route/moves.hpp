@@ -40,7 +40,7 @@ inline constexpr int longest_pose = 400;  // in steps
 
 // In a pose or a room change, where no key matters.
 bool helpless(const World& world);
-// In a form that has no mach run.
+// In a form that has no mach run, or with an enemy in its hands.
 bool transformed(const obj_player& p);
 
 }  // namespace draskel::route

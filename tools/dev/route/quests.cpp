@@ -25,6 +25,7 @@ const std::vector<Form>& forms() {
     using enum Kind;
     static const std::vector<Form> all{
         {"knight", {obj_swordstone}, [](P p) { return p.in(state_knightdras); }},
+        {"carrier", {obj_baddie}, [](P p) { return p.in(state_grab); }},
         {"bomb", {obj_pizzagoblinbomb}, [](P p) { return p.in(state_bombdras); }},
         {"armed", {obj_shotgun}, [](P p) { return p.shotgunAnim; }},
         {"backup", {obj_shotgun}, [](P p) { return p.backupweapon; }},
@@ -63,6 +64,10 @@ bool holds_bomb(const Content& content, const World& world, const Instance& box)
            field_of(content, world, box, "content") == "obj_glonkbomb";
 }
 
+bool is_any(const World& world, const Instance& thing, const std::vector<Kind>& kinds) {
+    return std::ranges::any_of(kinds, [&](Kind kind) { return world.is_a(thing, kind); });
+}
+
 Target target_at(const World& world, const Instance& thing) {
     Target target{.box = thing.bbox(), .id = thing.id};
     if (thing.kind == Kind::obj_boxofpizza) {
@@ -70,6 +75,9 @@ Target target_at(const World& world, const Instance& thing) {
         const int edge = in_floor ? target.box.top - 2 : target.box.bottom + 8;
         return {{target.box.left, edge, target.box.right, edge + 2}, in_floor ? standing : anyhow};
     }
+    // Those that no move breaks are to be got near to.
+    const bool breaks = is_any(world, thing, {Kind::obj_destructibles, Kind::obj_metalblock});
+    if (world.is_a(thing, Kind::obj_solid) && !breaks) target.box = target.box.grown(cell_size / 2);
     if (world.is_a(thing, Kind::obj_baddie) || thing.kind == Kind::obj_hungrypillar) {
         target.approach = attacking;
     }
@@ -97,10 +105,6 @@ std::vector<Target> targets_where(const World& world, std::optional<Box> area, W
     return targets;
 }
 
-bool is_any(const World& world, const Instance& thing, const std::vector<Kind>& kinds) {
-    return std::ranges::any_of(kinds, [&](Kind kind) { return world.is_a(thing, kind); });
-}
-
 std::vector<Target> targets_of(const World& world, std::optional<Box> area,
                                const std::vector<Kind>& kinds) {
     return targets_where(world, area,
@@ -126,10 +130,16 @@ Quest form_quest(const World& world, const Goal& goal) {
     if (form == forms().end()) throw std::runtime_error("there is no form called " + goal.name);
     std::vector<Target> sources =
         targets_of(world, goal.area, goal.kinds.empty() ? form->sources : goal.kinds);
+    for (Target& source : sources) {
+ if (source.approach == attacking) source.approach = grabbing;
+ }
     // What gives the form may not have been made yet.
     if (sources.empty()) sources = {{goal.area.value_or(world.player1().bbox())}};
     return {.targets = sources,
             .done = [worn = form->worn](const World& now) { return worn(now.player1()); },
+            .spoilt = [sources](const World& now) {
+                return std::ranges::none_of(sources, [&](const Target& one) { return one.id == Id::none || now.exists(one.id); });
+            },
             .may_transform = true};
 }
 

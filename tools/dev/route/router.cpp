@@ -64,6 +64,13 @@ void pass_over(const std::vector<Target>& targets, int which, std::vector<Id>& p
     }
 }
 
+// Who is sent for something in a form is meant to use it.
+void keep_form(const Goal& goal, const World& world, Quest& quest) {
+    const bool errand = goal.verb == Verb::reach || goal.verb == Verb::touch || goal.verb == Verb::get;
+    if (!errand || !transformed(world.player1())) return;
+    quest.spoilt = [](const World& now) { return !transformed(now.player1()); };
+}
+
 // A room's chart, and the way back by it to where a sweep began.
 struct Bearings {
     Bearings(const World& world, const std::vector<Target>& start)
@@ -172,6 +179,7 @@ void Router::fulfil(const Goal& goal, Quest quest) {
         }
     }
     quest.tries *= goal.effort;
+    keep_form(goal, run_.world, quest);
     const Finding finding = search_and_play(Chart(run_.world), quest);
     if (!finding.found) give_up(finding);
     end_leg(fmt::format("found in {} tries", finding.tries));
@@ -216,6 +224,7 @@ void Router::sweep(const Goal& goal) {
         if (!bearings) bearings.emplace(world, start);
         handicap(quarry, bearings->way_back);
         Quest quest = quarry_quest(world, quarry);
+        keep_form(goal, world, quest);
         const bool outdated = bearings->chart.outdated(world);
         quest.tries = outdated ? glance : round * goal.effort;
         quest.insists = quest.may_be_hurt = goal.verb == Verb::get;

@@ -51,7 +51,7 @@ struct Node {
     float estimate = 0;
     int visits = 0;  // to its place, before it
     int target = 0;
-    bool chasing = false;
+    bool chasing = false, spoilt = false;
     Point at;
     Box body;
     std::vector<Link> poses;
@@ -207,8 +207,10 @@ private:
             if (!quest_.may_be_hurt) return Verdict::lost;
             node.fines += price_of_hurt;
         }
-        if (transformed(p) && !was_transformed && !quest_.may_transform)
+        // Hands are soon free again; a form may be for good.
+        if (transformed(p) && !was_transformed && !p.in(state_grab) && !quest_.may_transform) {
             node.fines += price_of_form;
+        }
         if (world.room() != room_ && quest_.departure && !quest_.departure->overlaps(was_at)) {
             return Verdict::lost;
         }
@@ -262,6 +264,7 @@ private:
             {cell.column, cell.row, p.state, p.xscale, p.vsp < 0, floor(p.movespeed / 3)})]++;
         node.at = {p.x, p.y + feet - 1};
         node.body = p.bbox();
+        node.spoilt = quest_.spoilt && quest_.spoilt(node.play->world);
         chart_.poses_of(p, node.poses);
 
         const Guide::Advice advice = advise(node);
@@ -294,12 +297,15 @@ private:
         const int strayed = thing ? gap_between(thing->bbox(), target.box) : 0;
         node.chasing = strayed > 0 && abs(thing->y - p.y) < 3 * cell_size &&
                        advice.steps - target.handicap < 60 + strayed / 5;
-        if (node.chasing) {
+                if (node.chasing) {
             advice.steps = target.handicap + gap_between(thing->bbox(), node.body) / 6;
             advice.hint = toward(sign(thing->x - p.x)) | dash;
         } else if (target.approach >= Target::Approach::standing &&
                    target.box.overlaps(node.body)) {
             advice.hint = up;
+        }
+        if (target.approach == Target::Approach::grabbing && gap_between(target.box, node.body) < 100) {
+            advice.hint |= grab;
         }
         return advice;
     }
@@ -308,6 +314,7 @@ private:
         // Cells are too coarse for the last few pixels.
         const int gap = gap_between(quest_.targets[advice.target].box, node.body);
         node.estimate = static_cast<float>(advice.steps + std::min(gap, 2 * cell_size) / 16.0);
+        if (node.spoilt) node.estimate += price_of_form;
         node.target = advice.target;
     }
 

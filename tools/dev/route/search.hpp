@@ -11,6 +11,7 @@ namespace draskel::route {
 struct Quest {
     std::vector<Target> targets;
     std::function<bool(const World&)> done;
+    std::function<bool(const World&)> spoilt;  // if given: something that it may need is gone
     bool may_transform = false;
     bool must_be_safe = true;      // ends where the player can stay in the room unhurt
     bool may_be_hurt = true;       // if there is no other way
