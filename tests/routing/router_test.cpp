@@ -144,7 +144,8 @@ TEST(Router, FindsTheMovesThatARoomAsksFor) {
             ##############..##
             ##############O.##
             ##################)"},
-    {"an enemy thrown at a target block", "become carrier; get obj_targetblock; sweep; expect score 100", R"(
+        {"an enemy thrown at a target block",
+         "become carrier; get obj_targetblock; sweep; expect score 100", R"(
             ########################
             #..................#####
             #..................#####

@@ -119,7 +119,7 @@ void Guide::sow(int index) {
             if ((target.approach == standing || target.approach == slowly) && !stands) continue;
             if (target.approach == slowly && std::abs(pose.gear) == third) continue;
             if (target.approach == grabbing && pose.gear != walking) continue;
- const bool harmless = pose.gear == walking && pose.phase < slam;
+            const bool harmless = pose.gear == walking && pose.phase < slam;
             // Who crawls under a block is in no danger of breaking it.
             const bool beneath = in_block && stands && cell.box().top >= target.box.bottom;
             const int extra = target.approach == attacking && harmless ? 20 : beneath ? 10 : 0;

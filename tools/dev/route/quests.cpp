@@ -131,15 +131,18 @@ Quest form_quest(const World& world, const Goal& goal) {
     std::vector<Target> sources =
         targets_of(world, goal.area, goal.kinds.empty() ? form->sources : goal.kinds);
     for (Target& source : sources) {
- if (source.approach == attacking) source.approach = grabbing;
- }
+        if (source.approach == attacking) source.approach = grabbing;
+    }
     // What gives the form may not have been made yet.
     if (sources.empty()) sources = {{goal.area.value_or(world.player1().bbox())}};
     return {.targets = sources,
             .done = [worn = form->worn](const World& now) { return worn(now.player1()); },
-            .spoilt = [sources](const World& now) {
-                return std::ranges::none_of(sources, [&](const Target& one) { return one.id == Id::none || now.exists(one.id); });
-            },
+            .spoilt =
+                [sources](const World& now) {
+                    return std::ranges::none_of(sources, [&](const Target& one) {
+                        return one.id == Id::none || now.exists(one.id);
+                    });
+                },
             .may_transform = true};
 }
 

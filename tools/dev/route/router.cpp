@@ -66,7 +66,8 @@ void pass_over(const std::vector<Target>& targets, int which, std::vector<Id>& p
 
 // Who is sent for something in a form is meant to use it.
 void keep_form(const Goal& goal, const World& world, Quest& quest) {
-    const bool errand = goal.verb == Verb::reach || goal.verb == Verb::touch || goal.verb == Verb::get;
+    const bool errand =
+        goal.verb == Verb::reach || goal.verb == Verb::touch || goal.verb == Verb::get;
     if (!errand || !transformed(world.player1())) return;
     quest.spoilt = [](const World& now) { return !transformed(now.player1()); };
 }

@@ -297,14 +297,15 @@ private:
         const int strayed = thing ? gap_between(thing->bbox(), target.box) : 0;
         node.chasing = strayed > 0 && abs(thing->y - p.y) < 3 * cell_size &&
                        advice.steps - target.handicap < 60 + strayed / 5;
-                if (node.chasing) {
+        if (node.chasing) {
             advice.steps = target.handicap + gap_between(thing->bbox(), node.body) / 6;
             advice.hint = toward(sign(thing->x - p.x)) | dash;
         } else if (target.approach >= Target::Approach::standing &&
                    target.box.overlaps(node.body)) {
             advice.hint = up;
         }
-        if (target.approach == Target::Approach::grabbing && gap_between(target.box, node.body) < 100) {
+        if (target.approach == Target::Approach::grabbing &&
+            gap_between(target.box, node.body) < 100) {
             advice.hint |= grab;
         }
         return advice;
