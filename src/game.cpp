@@ -35,14 +35,14 @@ void impose(World& world, const std::string& condition) {
 
 }  // namespace
 
-Content load_game(const std::string& data_folder) {
+Content load_game(const std::string& data_folder, std::size_t plans_kept) {
     Content content{.kinds = KindTable(kind_names()), .dialog_font = font_plain};
     KindTable& kinds = content.kinds;
 #define FAMILY(name) add_##name(kinds);
 #include "families.def"
 #undef FAMILY
 
-    content.rooms = std::make_shared<RoomLibrary>(data_folder + "/rooms", kinds);
+    content.rooms = std::make_shared<RoomLibrary>(data_folder + "/rooms", kinds, plans_kept);
     add_room_codes(content);
     return content;
 }

@@ -11,8 +11,10 @@ namespace draskel {
 
 struct Recording;
 
-// The game's kinds and codes, with the rooms in `data_folder`/rooms.
-Content load_game(const std::string& data_folder);
+// The game's kinds and codes, with the rooms in `data_folder`/rooms. Tools keep the plan of every
+// room that they have read; play keeps only so many, or its memory would grow from room to room.
+inline constexpr std::size_t plans_kept_in_play = 4;
+Content load_game(const std::string& data_folder, std::size_t plans_kept = SIZE_MAX);
 
 // For tools and tests: takes a freshly started world straight into a room, as if player 1 had
 // walked in at that marker. Without one it takes the room's first, or failing that its middle.

@@ -11,7 +11,7 @@ namespace draskel {
 
 void launch(std::optional<Room> room) {
     const std::filesystem::path data = data_folder();
-    const Content content = load_game(data);
+    const Content content = load_game(data, plans_kept_in_play);
     World world(content, Storage(std::make_unique<FolderDisk>(save_folder())),
                 std::random_device{}());
     if (room) drop_into(world, *room);

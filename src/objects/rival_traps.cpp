@@ -163,7 +163,8 @@ struct obj_boulder : Body {
                 p.play(p.spr_squished);
             }
         }
-        if (!on_solid(world, *this)) return;
+        // On a slope or a platform too: one that lay still would pin a player for good.
+        if (!grounded) return;
         if (vsp > 0) hsp = 8 * image_xscale;
         if (world.meets(*this, Kind::obj_solid, hsp) && !world.meets(*this, Kind::obj_slope, hsp)) {
             hitwall = true;

@@ -1,5 +1,6 @@
 #include "rooms/room_library.hpp"
 
+#include <deque>
 #include <filesystem>
 #include <mutex>
 
@@ -49,13 +50,29 @@ struct RoomLibrary::Entry {
     std::string file;
     std::optional<std::string> text;  // stands in for the file's
     std::mutex reading;
-    std::shared_ptr<const RoomPlan> plan;
+    std::weak_ptr<const RoomPlan> plan;
 
     explicit Entry(std::string file, std::optional<std::string> text = {})
         : file(std::move(file)), text(std::move(text)) {}
 };
 
-RoomLibrary::RoomLibrary(const std::string& folder, const KindTable& kinds) {
+// Keeps the latest plans alive.
+struct RoomLibrary::Shelf {
+    std::size_t capacity;
+    std::mutex access;
+    std::deque<std::shared_ptr<const RoomPlan>> plans;
+
+    explicit Shelf(std::size_t capacity) : capacity(capacity) {}
+
+    void put(std::shared_ptr<const RoomPlan> plan) {
+        const std::scoped_lock lock(access);
+        plans.push_back(std::move(plan));
+        if (plans.size() > capacity) plans.pop_front();
+    }
+};
+
+RoomLibrary::RoomLibrary(const std::string& folder, const KindTable& kinds, std::size_t plans_kept)
+    : shelf_(std::make_shared<Shelf>(plans_kept)) {
     if (!fs::is_directory(folder)) throw std::runtime_error("no rooms found in " + folder);
     conventions_ = std::make_shared<const Conventions>(Conventions::load(folder, kinds));
 
@@ -76,11 +93,13 @@ std::shared_ptr<const RoomPlan> RoomLibrary::plan(Room room) const {
     if (!has(room)) throw std::runtime_error(std::string(room_name(room)) + " has no room file");
     Entry& entry = *entries_.at(room);
     const std::scoped_lock lock(entry.reading);
-    if (!entry.plan) {
-        entry.plan = std::make_shared<const RoomPlan>(conventions_->make_plan(
+    std::shared_ptr<const RoomPlan> plan = entry.plan.lock();
+    if (!plan) {
+        entry.plan = plan = std::make_shared<const RoomPlan>(conventions_->make_plan(
             entry.text ? parse_toml(*entry.text, entry.file) : load_toml(entry.file), entry.file));
+    shelf_->put(plan);
     }
-    return entry.plan;
+    return plan;
 }
 
 std::optional<Room> RoomLibrary::find(std::string_view name) const { return find_room(name); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -14,8 +15,9 @@ class KindTable;
 // for. Copies share what has been read, and any number of threads may ask at once.
 class RoomLibrary : public RoomSource {
 public:
-    // `kinds` tells how each kind sits in a cell; it is not kept.
-    RoomLibrary(const std::string& folder, const KindTable& kinds);
+    // `kinds` tells how each kind sits in a cell; it is not kept. Once `plans_kept` rooms have been
+    // read, each further one pushes out the oldest.
+    RoomLibrary(const std::string& folder, const KindTable& kinds, std::size_t plans_kept = SIZE_MAX);
 
     bool has(Room room) const override;
     std::shared_ptr<const RoomPlan> plan(Room room) const override;
@@ -27,8 +29,10 @@ public:
 private:
     struct Conventions;
     struct Entry;
+    struct Shelf;
 
     std::shared_ptr<const Conventions> conventions_;
+    std::shared_ptr<Shelf> shelf_;
     std::map<Room, std::shared_ptr<Entry>> entries_;
 };
 

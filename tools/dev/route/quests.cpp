@@ -253,7 +253,8 @@ std::optional<Room> next_room(const Content& content, Room from,
 }
 
 bool holds(const Content& content, Room room, Kind kind) {
-    return std::ranges::count(content.rooms->plan(room)->placements, kind, &Placement::kind) > 0;
+    const std::shared_ptr<const RoomPlan> plan = content.rooms->plan(room);
+    return std::ranges::count(plan->placements, kind, &Placement::kind) > 0;
 }
 
 std::string markers_of(const Content& content, Room room) {
