@@ -97,7 +97,7 @@ std::shared_ptr<const RoomPlan> RoomLibrary::plan(Room room) const {
     if (!plan) {
         entry.plan = plan = std::make_shared<const RoomPlan>(conventions_->make_plan(
             entry.text ? parse_toml(*entry.text, entry.file) : load_toml(entry.file), entry.file));
-    shelf_->put(plan);
+        shelf_->put(plan);
     }
     return plan;
 }

@@ -17,7 +17,8 @@ class RoomLibrary : public RoomSource {
 public:
     // `kinds` tells how each kind sits in a cell; it is not kept. Once `plans_kept` rooms have been
     // read, each further one pushes out the oldest.
-    RoomLibrary(const std::string& folder, const KindTable& kinds, std::size_t plans_kept = SIZE_MAX);
+    RoomLibrary(const std::string& folder, const KindTable& kinds,
+                std::size_t plans_kept = SIZE_MAX);
 
     bool has(Room room) const override;
     std::shared_ptr<const RoomPlan> plan(Room room) const override;
