@@ -67,7 +67,7 @@ struct Linker {
         if (survey.has(cell, sealed)) return 250;
         if (survey.has(cell, metal)) return with == Force::heavy ? 0 : 400;
         if (survey.has(cell, block)) return with == Force::none ? 120 : 1;
-        if (survey.has(cell, hazard)) return 150;
+        if (survey.has(cell, hazard | sauce)) return 150;
         return survey.has(cell, water) && with != Force::heavy ? 30 : 0;
     }
     int toll_beside(Cell cell, Force with) const {
@@ -270,15 +270,19 @@ struct Linker {
         }
     }
 
+    // Up by as many cells, and a jump on top.
+    void bounce(int height, int gear) const {
+        Cell top = here;
+        for (int cells = 1; cells <= height && toll_above(top) < barred; ++cells) {
+            top = top.moved(0, -1);
+            add({top, gear, take_off(gear)}, 3 * cells, jump);
+        }
+    }
+
     void gimmicks() const {
         if (survey.has(here, track)) catching_hooks();
-        if (survey.has(here, spring) || survey.has(here.moved(0, 1), spring)) {
-            Cell top = here;
-            for (int cells = 1; cells <= 9 && toll_above(top) < barred; ++cells) {
-                top = top.moved(0, -1);
-                add({top, from.gear, take_off(from.gear)}, 3 * cells, jump);
-            }
-        }
+        if (survey.has(here, spring) || survey.has(here.moved(0, 1), spring)) bounce(9, from.gear);
+        if (survey.has(here.moved(0, 1), sauce)) bounce(15, walking);
         if (can_run && from.phase == 0 && survey.has(here, left_pad | right_pad)) {
             const int side = survey.has(here, left_pad) ? -1 : 1;
             add({here, side * third}, 3, dash | toward(side));

@@ -13,8 +13,8 @@ bool danger_near(const World& world) {
     if (p.vsp < -10) reach.top = 0;
     return std::ranges::any_of(
         std::initializer_list<Kind>{Kind::obj_hallway, Kind::obj_pitfall, Kind::obj_boxofpizza,
-                                    Kind::obj_hurtbox, Kind::obj_spike, Kind::obj_boilingsauce,
-                                    Kind::obj_water2, Kind::obj_hungrypillar},
+                                    Kind::obj_hurtbox, Kind::obj_spike, Kind::obj_water2,
+                                    Kind::obj_hungrypillar},
         [&](Kind kind) { return world.in_box(reach, kind) != nullptr; });
 }
 
@@ -34,7 +34,8 @@ bool survives(Play play, Buttons buttons) {
 
 }  // namespace
 
-bool hurting(const obj_player& p) { return p.in(state_hurt, state_fireass, state_ejected); }
+// A scalding costs nothing, and is often the way up.
+bool hurting(const obj_player& p) { return p.in(state_hurt, state_ejected); }
 
 bool safe(const Play& play) {
     if (!danger_near(play.world)) return true;

@@ -11,7 +11,7 @@ constexpr int margin = 2, sky = 6;
 constexpr std::pair<Kind, Feature> marked_kinds[] = {
     {Kind::obj_platform, platform},    {Kind::obj_grindrail, platform},
     {Kind::obj_ladder, ladder},        {Kind::obj_hurtbox, hazard},
-    {Kind::obj_spike, hazard},         {Kind::obj_boilingsauce, hazard},
+    {Kind::obj_spike, hazard},         {Kind::obj_boilingsauce, sauce},
     {Kind::obj_water2, water},         {Kind::obj_hallway, opening},
     {Kind::obj_pitfall, opening},      {Kind::obj_tomatoblock, spring},
     {Kind::obj_superspring, launcher}, {Kind::obj_balloon, spring},
