@@ -13,7 +13,7 @@ option(DRASKEL_SANITIZE "Assertions, address and undefined-behaviour sanitizers"
 # Holds for the targets that are added after the call.
 macro(sanitize_if_asked)
   if(DRASKEL_SANITIZE)
-    add_compile_options(-Og -g1 -UNDEBUG -D_GLIBCXX_ASSERTIONS
+    add_compile_options(-O1 -g1 -UNDEBUG -D_GLIBCXX_ASSERTIONS
                         -fsanitize=address,undefined -fno-sanitize-recover=all)
     add_link_options(-fsanitize=address,undefined)
   endif()

@@ -52,7 +52,7 @@ struct DrawSurface {
 enum class Shader : std::uint8_t {
     none,
     shd_palette,  // recolours the sprites that were drawn for `palette`, and leaves others alone
-    shd_hit,      // a white silhouette
+    shd_hit,      // a silhouette in the blend colour
     shd_panicbg,  // heat shimmer over a surface, growing with `panic` from 0 to 1
 };
 

@@ -1,5 +1,5 @@
 // Red and green copies of a player: the trail of a fast move, and the burst of a taunt attack.
-#include "core/world.hpp"
+#include "core/signals.hpp"
 
 namespace draskel {
 
@@ -14,6 +14,13 @@ struct AfterImage : Attachment {
     void create(World& world) override {
         blend = world.random.pick({colours::red, colours::green});
         timers.start(hide_timer, blink_steps);
+    }
+
+    // As a faint silhouette, so that the eye stays on the player.
+    void draw(World&, Canvas& canvas) override {
+        SpriteStyle style = style_of(*this);
+        style.alpha *= 0.35;
+        draw_flash(canvas, *this, style);
     }
 };
 

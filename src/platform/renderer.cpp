@@ -117,7 +117,7 @@ void Renderer::draw(const DrawSprite& sprite) {
     Quad quad{.corners = corners_of(sprite, frame, slanted ? 0.5f : 0)};
     quad.area = area_in_sight(quad.corners);
     if (!(quad.area > 0) || frame.width == 0 || frame.height == 0) return;
-    quad.style.tint = tint(flash ? colours::white : sprite.blend, sprite.alpha);
+    quad.style.tint = tint(sprite.blend, sprite.alpha);
     quad.style.feather = slanted;
     quad.style.flash = flash;
     quad.brush = texel_for_pixel(sprite) && !flash ? Brush::plain : Brush::smooth;

@@ -84,13 +84,13 @@ TEST_F(Rendering, BlendsTintsAndFlashes) {
         DrawSprite{glass},
         DrawSprite{.sprite = glass, .x = 10, .blend = red, .alpha = 0.5},
         SetShader{Shader::shd_hit},
-        DrawSprite{.sprite = glass, .x = 20, .blend = red},
+        DrawSprite{.sprite = glass, .x = 20, .blend = green},
         SetShader{},
         DrawRectangle{{30, 0, 38, 8}, green, 0.25},
     });
     EXPECT_THAT(image.at(4, 4), Shows(0x80407f));
     EXPECT_THAT(image.at(14, 4), Shows(0x4000bf));
-    EXPECT_THAT(image.at(24, 4), Shows(0x8080ff));
+    EXPECT_THAT(image.at(24, 4), Shows(0x00807f));
     EXPECT_THAT(image.at(34, 4), Shows(0x0040bf));
     EXPECT_THAT(image.at(900, 500), Shows(0x0000ff));
 }
