@@ -13,6 +13,7 @@ struct BackgroundLayer {
 
 // From the back.
 inline constexpr BackgroundLayer background_layers[] = {
+    {"Backgrounds_0", 0.25},  // the night, seen only while obj_daynight fades the next
     {"Backgrounds_1", 0.25},
     {"Backgrounds_2", 0.15},
     {"Backgrounds_3", 0.05},

@@ -16,7 +16,7 @@ constexpr int road_speed = 20;
 
 // The scooter stands still, and the town goes by.
 void roll_scenery(World& world) {
-    constexpr int speeds[] = {1, 5, road_speed};
+    constexpr int speeds[] = {0, 1, 5, road_speed};
     for (int index = 0; const BackgroundLayer& background : background_layers) {
         const int speed = speeds[index++];
         Layer* layer = world.layer(background.name);

@@ -111,12 +111,13 @@ void add_backdrop(const Backdrop& backdrop, int horizon, const Blueprint& room, 
 void paint_backgrounds(const Blueprint& blueprint, std::vector<Layer>& layers) {
     int number = 0;
     for (const auto& [name, drift] : background_layers) {
-        Layer layer{.name = std::string(name), .depth = 1000 - 100 * number++};
+        Layer layer{.name = std::string(name), .depth = 1100 - 100 * number};
         const int horizon = blueprint.horizon - round(drift * blueprint.horizon_view());
         for (const Backdrop& backdrop : blueprint.theme->backdrops) {
             if (backdrop.layer == number) add_backdrop(backdrop, horizon, blueprint, layer);
         }
         if (!layer.pictures.empty()) layers.push_back(std::move(layer));
+        ++number;
     }
 }
 
