@@ -5,6 +5,7 @@
 #include "core/display_options.hpp"
 #include "core/signals.hpp"
 #include "hud/menus.hpp"
+#include "levels/task_boards.hpp"
 #include "sounds.hpp"
 
 namespace draskel {
@@ -93,6 +94,7 @@ struct obj_erasegame final : Instance {
         scr_initinput(world);
         create_achievement_section(world);
         load_achievements(world);
+        forget_announcements(world);
     }
 
     void draw(World&, Canvas& canvas) override {

@@ -1,4 +1,6 @@
 // The end of a level, in three beats: the exit gate, the white fade, the rank.
+#include "levels/level_end.hpp"
+
 #include "art/escape.hpp"
 #include "art/moves.hpp"
 #include "art/ranks.hpp"
@@ -94,37 +96,9 @@ struct obj_exitgate : Touchable<> {
     void touch(World& world, obj_player& p) override {
         const bool ready = p.grounded && abs(p.x - x) < 160 && p.key_up &&
                            p.in(state_normal, state_mach1, state_mach2, state_mach3);
-        if (ready && (world.global.panic || world.global.vexochallenge)) end_level(world, p);
-    }
-
-    void end_level(World& world, obj_player& p) {
-        Globals& global = world.global;
-        if (global.timeattack) world.timeattack().stop = true;
-        p.targetDoor = Marker::none;
-        world.camera().timers.stop(obj_camera::drain_timer);
-
-        global.rank = grade(global);
-        if (global.vexochallenge && global.rank == Rank::s) global.KAVOvexosrank = true;
-        for (const Sound track : {mu_pizzatime, mu_vexochallenge, mu_vexochallengeend}) {
-            world.audio.stop(track);
-        }
-        constexpr Sound jingles[] = {mu_ranks, mu_ranka, mu_rankc, mu_rankc, mu_rankd};
-        scr_soundeffect(world, jingles[static_cast<int>(global.rank)]);
-
-        if (const Level level = level_ending_in(world.room()); level != Level::none) {
-            save_results(world, level);
-            grant_achievements(world, level);
-        }
-
-        if (!world.exists(Kind::obj_endlevelfade)) {
-            world.spawn<obj_endlevelfade>(x, y).timers.start(obj_endlevelfade::rank_timer, 235);
-        }
-        for (obj_player& each : world.players()) {
-            each.state = state_door;
-            each.sprite = each.spr_lookdoor;
-        }
+        if (!ready || !(world.global.panic || world.global.vexochallenge)) return;
+        end_level(world, p);
         frame = shut;
-        global.panic = global.vexochallenge = false;
     }
 };
 
@@ -161,6 +135,39 @@ struct obj_rank : Instance {
 };
 
 }  // namespace
+
+void stop_race_music(World& world) {
+    for (const Sound track : {mu_pizzatime, mu_vexochallenge, mu_vexochallengeend}) {
+        world.audio.stop(track);
+    }
+}
+
+void end_level(World& world, obj_player& p) {
+    Globals& global = world.global;
+    if (global.timeattack) world.timeattack().stop = true;
+    p.targetDoor = Marker::none;
+    world.camera().timers.stop(obj_camera::drain_timer);
+
+    global.rank = grade(global);
+    if (global.vexochallenge && global.rank == Rank::s) global.KAVOvexosrank = true;
+    stop_race_music(world);
+    constexpr Sound jingles[] = {mu_ranks, mu_ranka, mu_rankc, mu_rankc, mu_rankd};
+    scr_soundeffect(world, jingles[static_cast<int>(global.rank)]);
+
+    if (const Level level = level_ending_in(world.room()); level != Level::none) {
+        save_results(world, level);
+        grant_achievements(world, level);
+    }
+
+    if (!world.exists(Kind::obj_endlevelfade)) {
+        world.spawn<obj_endlevelfade>(p.x, p.y).timers.start(obj_endlevelfade::rank_timer, 235);
+    }
+    for (obj_player& each : world.players()) {
+        each.state = state_door;
+        each.sprite = each.spr_lookdoor;
+    }
+    global.panic = global.vexochallenge = false;
+}
 
 void add_level_end(KindTable& kinds) {
     kinds.add<obj_exitgate>({.sprite = spr_exitgate, .frame_speed = 0, .depth = 2, .fixed = true});

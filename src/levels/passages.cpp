@@ -49,6 +49,7 @@ struct obj_door : Passage {
     static constexpr Kind own_kind = Kind::obj_door;
 
     bool visited = false;
+    Marker last_letter = Marker::E;
 
     void room_start(World& world) override {
         visited = world.meets(*this, Kind::obj_player);
@@ -56,26 +57,28 @@ struct obj_door : Passage {
     }
 
     void step(World& world) override {
-        find_letter(world);
+        find_letter(world, last_letter);
         if (visited) look_visited();
         if (doors_shut(world)) sprite = spr_doorblocked;
     }
 
     void touch(World& world, obj_player& p) override {
-        const bool ready =
-            p.key_up && p.y == y + door_standing_height &&
-            p.in(state_normal, state_mach1, state_mach2, state_mach3, state_Sjumpprep);
-        if (ready && world.leads(p) && !world.meets(*this, Kind::obj_doorblocked) &&
-            !doors_shut(world) && !fading(world)) {
+        if (opens_for(world, p) && world.leads(p) && !world.meets(*this, Kind::obj_doorblocked)) {
+            scr_soundeffect(world, sfx_doorenter);
             enter(world, p);
         }
+    }
+
+    bool opens_for(const World& world, const obj_player& p) const {
+        return p.key_up && p.y == y + door_standing_height &&
+               p.in(state_normal, state_mach1, state_mach2, state_mach3, state_Sjumpprep) &&
+               !doors_shut(world) && !fading(world);
     }
 
     void enter(World& world, obj_player& p) {
         p.lastroom = world.room();
         p.lastroom_x = x;
         p.lastroom_y = y;
-        scr_soundeffect(world, sfx_doorenter);
         world.camera().chargecamera = 0;
         world.global.saveroom.add(*this);
         p.sprite = p.spr_lookdoor;
@@ -101,6 +104,28 @@ struct obj_goldendoor : obj_door {
 
     void configure(World&, FieldReader&) override {}
     void look_visited() override { sprite = spr_goldendoorvisited; }
+};
+
+// There only during the guest's challenge. It opens in silence, for either player, boards or not.
+struct obj_vexochallengedoor : obj_door {
+    static constexpr Kind own_kind = Kind::obj_vexochallengedoor;
+
+    void create(World&) override { last_letter = Marker::D; }
+
+    void room_start(World& world) override {
+        obj_door::room_start(world);
+        if (!world.global.vexochallenge) world.remove(*this);
+    }
+
+    void touch(World& world, obj_player& p) override {
+        if (!opens_for(world, p)) return;
+        enter(world, p);
+        for (obj_player& each : world.players()) each.sprite = each.spr_lookdoor;
+    }
+
+    void look_visited() override {
+        if (sprite != spr_pepperdoor) sprite = spr_goldendoorvisited;
+    }
 };
 
 // A door that is only arrived at.
@@ -263,6 +288,8 @@ void add_passages(KindTable& kinds) {
     kinds.add<obj_door>({.sprite = spr_door, .depth = door_depth, .fixed = true});
     kinds.add<obj_goldendoor>(
         {.parent = Kind::obj_door, .sprite = spr_goldendoor, .depth = door_depth, .fixed = true});
+    kinds.add<obj_vexochallengedoor>(
+        {.parent = Kind::obj_door, .sprite = spr_vexochallengedoor, .depth = 1, .fixed = true});
     kinds.add<obj_door2>({.sprite = spr_door, .depth = door_depth, .fixed = true});
     kinds.add<obj_doorblocked>({.sprite = spr_doorblocked, .depth = 3, .fixed = true});
     kinds.add<obj_hallway>({.mask = Box{0, 0, 32, 32}, .frame_speed = 0.35, .fixed = true});

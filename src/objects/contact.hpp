@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 
+#include "core/enemy.hpp"
 #include "core/world.hpp"
 
 namespace draskel {
@@ -54,6 +55,11 @@ inline bool adjoins(const World& world, const Instance& thing, Kind kind) {
         if (world.meets(thing, kind, dx, dy)) return true;
     }
     return false;
+}
+
+inline bool struck_by_thrown_enemy(const World& world, const Instance& thing) {
+    return world.any_in_box(thing.bbox(), Kind::obj_baddie,
+                            [](Instance& enemy) { return enemy.as<obj_baddie>().thrown; });
 }
 
 // 1 or -1: the side of a thing on which a player is, and so the way to throw it.

@@ -139,10 +139,7 @@ struct obj_iceblock : Instance {
 
     void step(World& world) override {
         for (obj_player& p : Team(world)) {
-            if (!stands_on(p, *this)) continue;
-            const bool knight = p.in(state_knightdras, state_knightdrasslopes);
-            p.state = knight ? state_knightdrasslopes : state_slipnslide;
-            p.movespeed = max(p.movespeed, 12);
+            if (stands_on(p, *this)) put_on_ice(p);
         }
     }
 };
@@ -231,6 +228,12 @@ struct obj_washingmachinemount : Touchable<> {
 };
 
 }  // namespace
+
+void put_on_ice(obj_player& p) {
+    const bool knight = p.in(state_knightdras, state_knightdrasslopes);
+    p.state = knight ? state_knightdrasslopes : state_slipnslide;
+    p.movespeed = max(p.movespeed, 12);
+}
 
 void obj_destructibleplatform::step(World& world) {
     if (shows(spr_cheeseblock) && falling && on_last_frame()) {

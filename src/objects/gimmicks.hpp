@@ -4,6 +4,9 @@
 
 namespace draskel {
 
+// Sends a player sliding.
+void put_on_ice(obj_player& p);
+
 // A block of cheese that crumbles under a player and grows back.
 struct obj_destructibleplatform : Instance {
     static constexpr Kind own_kind = Kind::obj_destructibleplatform;

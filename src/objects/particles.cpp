@@ -96,6 +96,12 @@ void obj_parentparticle::step(World&) {
     fly(*this);
 }
 
+Instance& spawn_near(World& world, Kind kind, const Instance& centre, Real spread) {
+    const Real across = world.random.real(-spread, spread);
+    const Real down = world.random.real(-spread, spread);
+    return world.spawn(kind, centre.x + across, centre.y + down);
+}
+
 void scatter_debris(World& world, Kind kind, int count, Real x, Real y, Sprite sprite) {
     for (int made = 0; made < count; ++made) {
         Instance& piece = world.spawn(kind, x, y);

@@ -14,6 +14,9 @@ struct obj_parentparticle : Body {
     void outside_room(World& world) override { world.remove(*this); }
 };
 
+// Spawns something up to `spread` off to any side of `centre`.
+Instance& spawn_near(World& world, Kind kind, const Instance& centre, Real spread);
+
 // Throws fragments that all show `sprite`, or with none their kind's own.
 void scatter_debris(World& world, Kind kind, int count, Real x, Real y, Sprite sprite = {});
 

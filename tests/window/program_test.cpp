@@ -4,6 +4,10 @@
 #include <algorithm>
 
 #include "art/cast.hpp"
+#include "art/escape.hpp"
+#include "art/hub.hpp"
+#include "art/passages.hpp"
+#include "art/title.hpp"
 #include "art/touch.hpp"
 #include "platform/folders.hpp"
 #include "platform/waiting.hpp"
@@ -59,6 +63,15 @@ protected:
         return shown;
     }
 
+    // Holds the keys for a moment at a time until a landmark is in sight, or out of it. It looks
+    // only once the player is at rest, so a slow machine can't make it overshoot.
+    bool walks_until(const std::string& keys, Sprite landmark, bool in_sight = true) {
+        return comes_true([&] {
+            desktop.act({"keydown", keys, "sleep", "0.2", "keyup", keys});
+            return appears(spr_player_idle) && desktop.shows(landmark) == in_sight;
+        });
+    }
+
     // In GUI pixels.
     void click(int x, int y) {
         desktop.act({"mousemove", std::to_string(x + (Desktop::width - screen_width) / 2),
@@ -75,6 +88,18 @@ TEST_F(RealGame, AnswersTheMouseAndTheKeyboard) {
     click(928, 354);
     ASSERT_TRUE(vanishes(spr_button_load)) << "no prompt dimmed the screen";
     EXPECT_TRUE(leads_to("Escape", spr_button_load));
+}
+
+TEST_F(RealGame, GoesFromTheTitleThroughTheHubIntoALevel) {
+    ASSERT_TRUE(appears(spr_title_logo));
+    ASSERT_TRUE(leads_to("Right", spr_file2));
+    ASSERT_TRUE(leads_to("Left", spr_file1));
+    ASSERT_TRUE(leads_to("Return", spr_player_facehurt)) << "he did not land in the yard";
+    ASSERT_TRUE(walks_until("Right+Up", spr_dresser)) << "the door did not lead to the hub";
+    // Up would open the school's door, or the dresser.
+    ASSERT_TRUE(walks_until("Right", spr_gate_entrance));
+    ASSERT_TRUE(walks_until("Right", spr_doorvisited, false));
+    EXPECT_TRUE(walks_until("Right+Up", spr_exitgate)) << "the gate did not lead into the level";
 }
 
 struct RealGameInARoom : RealGame {
