@@ -25,7 +25,7 @@ struct Options {
     std::string trial;
     std::string folder = data_folder();
     fs::path pictures, out;
-    int jobs = 1;
+    int jobs = 1, attempts = 1;
     bool check = false, fresh = false;
 };
 
@@ -58,26 +58,35 @@ void draw_visits(const Content& content, const Router& router, const fs::path& f
     }
 }
 
+// Each further attempt goes back further before a goal that failed, and starts afresh after an
+// expectation that did.
 void make(const Content& content, const Goals& goals, const fs::path& file, const Options& options,
           const Router::Log& log) {
-    const std::vector<Leg> old = parse_legs(options.fresh ? "" : text_of_file(file));
-    Router router(content, goals.start, old, log);
-    const auto save = [&](const std::vector<Leg>& legs) {
-        if (!options.pictures.empty()) draw_visits(content, router, options.pictures);
-        if (!file.empty() && !(std::ofstream(file) << to_text(goals.start, legs))) {
+    std::vector<Leg> old = parse_legs(options.fresh ? "" : text_of_file(file));
+    for (int attempt = 0;; ++attempt) {
+        Router router(content, goals.start, std::move(old), log, attempt);
+        std::string fault;
+        try {
+            fault = fmt::format("{}", fmt::join(router.pursue(goals.list), "\n"));
+            log(router.run().tally.report());
+            old = {};
+        } catch (const std::runtime_error& error) {
+            fault = error.what();
+            old = router.legs_so_far();
+            const int failed = router.goal_number();
+            std::erase_if(old, [&](const Leg& leg) { return leg.goal < failed && leg.goal >= failed - 2 * (attempt + 1); });
+        }
+        if (!fault.empty() && attempt + 1 < options.attempts) {
+            log(fault + "\ntrying again");
+            continue;
+        }
+        if (!file.empty() && !(std::ofstream(file) << to_text(goals.start, router.legs_so_far()))) {
             throw std::runtime_error("can't write " + file.string());
         }
-    };
-    std::vector<std::string> unmet;
-    try {
-        unmet = router.pursue(goals.list);
-    } catch (const std::runtime_error&) {
-        save(router.legs_so_far());
-        throw;
+        if (!options.pictures.empty()) draw_visits(content, router, options.pictures);
+        if (!fault.empty()) throw std::runtime_error(fault);
+        return;
     }
-    save(router.legs());
-    log(router.run().tally.report());
-    if (!unmet.empty()) throw std::runtime_error(fmt::format("{}", fmt::join(unmet, "\n")));
 }
 
 void print_line(const std::string& line) {
@@ -137,6 +146,7 @@ void add_route(CLI::App& app) {
     command
         .add_option("--pictures", options->pictures, "A folder for pictures of the ways searched")
         ->excludes(jobs);
+    command.add_option("--attempts", options->attempts, "After a failure, try again in other ways")->check(CLI::PositiveNumber);
     command.add_flag("--fresh", options->fresh, "Keep nothing of the old route");
     command.add_flag("--check", options->check, "Only replay the routes and test the expectations");
     command.callback([options] { find_routes(*options); });

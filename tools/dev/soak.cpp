@@ -62,9 +62,10 @@ Recording make_run(const std::vector<Arrival>& arrivals, std::size_t number,
 
 // Empty if all went well.
 std::string fault_in(const Recording& run, const Content& content) {
-    World world = start_of(run, content);
+    World world(content);
     route::Watchdog watchdog;
     try {
+        world = start_of(run, content);
         run.play([&](const Input& input) {
             world.step(input);
             if (const auto fault = watchdog.check(world)) throw std::runtime_error(*fault);

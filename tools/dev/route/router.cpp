@@ -83,11 +83,11 @@ struct Bearings {
 
 }  // namespace
 
-Router::Router(const Content& content, const Recording& start, std::vector<Leg> old_legs, Log log)
-    : content_(content),
+Router::Router(const Content& content, const Recording& start, std::vector<Leg> old_legs, Log log, int temper)
+ : content_(content),
       run_{start_of(start, content), Tally(content)},
       old_legs_(std::move(old_legs)),
-      log_(std::move(log)) {}
+      log_(std::move(log)), temper_(temper) {}
 
 std::vector<std::string> Router::pursue(const std::vector<Goal>& goals) {
     std::vector<std::string> unmet;
@@ -99,8 +99,9 @@ std::vector<std::string> Router::pursue(const std::vector<Goal>& goals) {
                                                   room_name(run_.world.room()), error.what());
             if (goal.verb != Verb::expect) throw std::runtime_error(fault);
             unmet.push_back(fault);
-        }
-    }
+}
+}
+    old_legs_.clear();
 
     return unmet;
 }
@@ -252,7 +253,8 @@ void Router::sweep(const Goal& goal) {
 }
 
 // What was found without drawing is played with it, and sought again with it if that differs.
-Finding Router::search_and_play(const Chart& chart, const Quest& quest) {
+Finding Router::search_and_play(const Chart& chart, Quest quest) {
+    quest.temper = temper_;
     Finding finding;
     for (const bool drawn : {false, true}) {
         Play start = run_.fork();

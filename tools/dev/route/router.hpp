@@ -13,8 +13,8 @@ public:
     // Gets a line of progress.
     using Log = std::function<void(const std::string&)>;
 
-    // `old_legs` are tried before any search.
-    Router(const Content& content, const Recording& start, std::vector<Leg> old_legs, Log log);
+    // `old_legs` are tried before any search. Routers of different tempers find different ways.
+    Router(const Content& content, const Recording& start, std::vector<Leg> old_legs, Log log, int temper = 0);
 
     // Throws std::runtime_error at a goal that it can't reach; the legs before it stand.
     // Gives the expectations that failed.
@@ -22,6 +22,8 @@ public:
 
     const Run& run() const { return run_; }
     const std::vector<Leg>& legs() const { return legs_; }
+    // Of the goal in hand, as its legs give it.
+    int goal_number() const { return goal_number_; }
     // Where the search has been that failed, if one has.
     const std::vector<Point>& explored() const { return explored_; }
     // With the old legs that were not come to, so that a failure loses no work.
@@ -34,7 +36,7 @@ private:
     void fulfil(const Goal& goal, Quest quest);
     void sweep(const Goal& goal);
     bool replay_sweep(const Goal& goal, const Leg& old);
-    Finding search_and_play(const Chart& chart, const Quest& quest);
+    Finding search_and_play(const Chart& chart, Quest quest);
 
     std::optional<Leg> begin_leg(const Goal& goal);
     void end_leg(const std::string& remark);
@@ -44,6 +46,7 @@ private:
     Run run_;
     std::vector<Leg> old_legs_, legs_;
     Log log_;
+    int temper_;
     std::vector<Point> explored_;
     Leg leg_;
     int goal_number_ = 0;

@@ -252,7 +252,7 @@ private:
         const std::uint64_t print = fingerprint(
             {floor(p.x / 6), floor(p.y / 8), p.state, p.xscale, floor(p.movespeed * 2),
              floor(p.vsp / 2), rising_freely, global.saveroom.size() + global.baddieroom.size(),
-             p.shotgunAnim, clock, static_cast<int>(node.fines)});
+             p.shotgunAnim, p.mach2 >= 35, std::min(p.freefallsmash, 12) / 2, clock, static_cast<int>(node.fines)});
         return seen_.insert(print).second;
     }
 
@@ -261,7 +261,7 @@ private:
         const obj_player& p = node.play->world.player1();
         const Cell cell = cell_of(p);
         node.visits = visits_[fingerprint(
-            {cell.column, cell.row, p.state, p.xscale, p.vsp < 0, floor(p.movespeed / 3)})]++;
+            {cell.column, cell.row, p.state, p.xscale, p.vsp < 0, floor(p.movespeed / 3), p.freefallsmash / 4})]++;
         node.at = {p.x, p.y + feet - 1};
         node.body = p.bbox();
         node.spoilt = quest_.spoilt && quest_.spoilt(node.play->world);
@@ -328,7 +328,8 @@ private:
     }
 
     float price(const Node& node) const {
-        return node.estimate + node.fines + (panic_ ? haste : leisure) * node.steps +
+        const float hurry = (panic_ ? haste : leisure) - 0.03F * static_cast<float>(quest_.temper % 8);
+        return node.estimate + node.fines + hurry * node.steps +
                price_of_visit * node.visits +
                (node.tried == 0 ? price_of_news : price_of_retry * node.tried);
     }
