@@ -17,7 +17,7 @@ constexpr int glide[] = {1, 3, 6};
 
 constexpr int barred = Chart::dearest_link + 1;
 // For ways that the chart doesn't know of, there being so many gimmicks.
-constexpr int miracle = 45;
+constexpr int miracle = 150;
 constexpr int heavy_slam_cells = 5;
 
 enum class Force { none, light, heavy };

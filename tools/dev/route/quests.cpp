@@ -134,6 +134,11 @@ Quest form_quest(const World& world, const Goal& goal) {
         if (source.approach == attacking) source.approach = grabbing;
     }
     // What gives the form may not have been made yet.
+    if (sources.empty()) {
+        for (const Target& maker : targets_of(world, goal.area, {Kind::obj_pizzagoblin, Kind::obj_baddiespawner})) {
+            sources.push_back({maker.box.grown(2 * cell_size)});
+        }
+    }
     if (sources.empty()) sources = {{goal.area.value_or(world.player1().bbox())}};
     return {.targets = sources,
             .done = [worn = form->worn](const World& now) { return worn(now.player1()); },
