@@ -11,9 +11,18 @@ namespace draskel::route {
 
 namespace {
 
-// By gear: the steps that a cell of floor takes, and the cells of level flight atop a jump.
+// By gear: the steps that a cell of floor takes.
 constexpr int pace[] = {5, 3, 2};
-constexpr int glide[] = {1, 3, 6};
+// By gear: the cells of a jump, from its top backwards. Each rises or is level.
+constexpr std::string_view arcs[] = {"-^^^^^", "--^-^-^^^", "----^--^-^-^^"};
+
+// The phase of a flight that has so many cells yet to rise.
+int phase_rising(int gear, int cells) {
+    const std::string_view arc = arcs[std::abs(gear)];
+    std::size_t phase = arc.find('^');
+    for (; cells > 0; --cells) phase = arc.find('^', phase) + 1;
+    return static_cast<int>(phase);
+}
 
 constexpr int barred = Chart::dearest_link + 1;
 // For ways that the chart doesn't know of, there being so many gimmicks.
@@ -48,7 +57,7 @@ std::optional<Cell> free_fall(const Survey& survey, Cell cell, int cells) {
 struct Linker {
     const Survey& survey;
     const int jump_height;
-    const bool can_run;
+    const bool can_run, armed;
     const Pose from;
     std::vector<Link>& links;
 
@@ -74,7 +83,7 @@ struct Linker {
         return toll(cell, with) + toll(cell.moved(0, -1), with);
     }
     int toll_above(Cell cell) const { return toll(cell.moved(0, -2), Force::light); }
-    int take_off(int gear) const { return glide[std::abs(gear)] + jump_height; }
+    int take_off(int gear) const { return phase_rising(gear, jump_height); }
 
     void list() const {
         if (survey.has(here, opening)) return;
@@ -104,6 +113,7 @@ struct Linker {
             add({next}, 8 + toll(next, Force::none), way | down);
             if (!headroom) continue;
             add({next}, 14 + toll_beside(next, Force::light), way | dash | grab);
+            if (armed && survey.has(next, glass)) add({next}, 40, up | grab);
             if (const auto end = run_up(survey, here, side, 6, any_solid); end && can_run) {
                 add({*end, side * second}, 27, way | dash);
             }
@@ -147,10 +157,11 @@ struct Linker {
     }
 
     void flying() const {
-        const bool rising = from.phase > glide[grade];
+        const bool going_up = from.phase > phase_rising(from.gear, 0);
+        const bool rising = going_up && arcs[grade][from.phase - 1] == '^';
         const int later = std::max(from.phase - 1, 0);
-        const Buttons lift = rising ? jump : 0;
-        if (rising) add({here, from.gear, std::min(glide[grade], 2)}, 2, grade ? onward : 0);
+        const Buttons lift = going_up ? jump : 0;
+        if (going_up) add({here, from.gear, grade == walking ? 1 : 2}, 2, grade ? onward : 0);
 
         Cell level = here;
         int steps = grade == walking ? 5 : pace[grade];
@@ -165,7 +176,7 @@ struct Linker {
                 cell = cell.moved(0, 1);
                 more += toll(cell, Force::none);
             }
-            add({cell, from.gear, survey.floored(cell) && !rising ? 0 : later}, steps + more, hint);
+            add({cell, from.gear, survey.floored(cell) && !going_up ? 0 : later}, steps + more, hint);
         };
         if (grade == walking) {
             arrive(level, from.phase == 0 ? -2 : -1, lift);
@@ -239,7 +250,7 @@ struct Linker {
     void soaring() const {
         add({here.moved(0, -1), from.gear, soar}, 2 + toll_above(here), 0);
         if (survey.has(here.moved(0, -2), wall)) add({here, walking, 1}, 14, 0);
-        if (grade == third) add({here, from.gear, glide[third]}, 3, dash);
+        if (grade == third) add({here, from.gear, phase_rising(third, 0)}, 3, dash);
     }
 
     void slamming() const {
@@ -299,8 +310,7 @@ World a_moment_later(const World& world) {
 
 int gear_of(const obj_player& p) {
     if (p.in(state_Sjumpprep, state_Sjump, state_mach3)) return p.xscale * third;
-    if (p.in(state_mach2, state_machroll, state_climbwall, state_grind, state_skateboard,
-             state_tumble)) {
+    if (p.in(state_mach2, state_machroll, state_climbwall, state_grind, state_skateboard)) {
         return p.xscale * (p.movespeed >= 12 ? third : second);
     }
     return walking;
@@ -312,9 +322,9 @@ Pose flight_of(const Survey& survey, const obj_player& p, Cell cell, int gear) {
     const double vsp = p.vsp.value(), sole = p.y.value() + feet - 1;
     int rise = vsp < 0 ? cell.row - cell_at(0, sole - vsp * vsp).row : 0;
     for (; rise > 4 && !survey.has(cell.moved(0, -2), wall); --rise) --cell.row;
-    if (rise > 0) return {cell, gear, glide[grade] + std::min(rise, 4)};
+    if (rise > 0) return {cell, gear, phase_rising(gear, std::min(rise, 4))};
     const double steps_in_row = 2 * (std::sqrt(vsp * vsp + cell.box().bottom - sole) - vsp);
-    return {cell, gear, std::min(glide[grade], static_cast<int>(steps_in_row) / pace[grade])};
+    return {cell, gear, std::min(phase_rising(gear, 0), static_cast<int>(steps_in_row) / pace[grade])};
 }
 
 }  // namespace
@@ -323,7 +333,8 @@ Chart::Chart(const World& world)
     : survey_(a_moment_later(world)),
       jump_height_(world.player1().is_draskel() ? 4 : 5),
       can_run_(!transformed(world.player1())),
-      solids_(world.count(Kind::obj_solid)),
+      armed_(world.player1().shotgunAnim),
+ solids_(world.count(Kind::obj_solid)),
       numbers_(survey_.size() * slots_per_cell, none) {
     const Box& extent = survey_.extent();
     for (int row = extent.top; row < extent.bottom; ++row) {
@@ -364,7 +375,7 @@ std::span<const int> Chart::numbers_in(Cell cell) const {
 
 void Chart::links_from(const Pose& pose, std::vector<Link>& links) const {
     links.clear();
-    Linker{survey_, jump_height_, can_run_, pose, links}.list();
+    Linker{survey_, jump_height_, can_run_, armed_, pose, links}.list();
 }
 
 void Chart::poses_of(const obj_player& p, std::vector<Link>& links) const {
@@ -373,6 +384,7 @@ void Chart::poses_of(const obj_player& p, std::vector<Link>& links) const {
     const Buttons onward = dash | toward(p.xscale);
     const bool standing = p.grounded && p.vsp >= 0;
     const Box body = p.bbox();
+    const int out_of_control = p.in(state_tumble, state_fireass, state_slipnslide) ? 30 : 0;
     for_cells_under({body.left, body.bottom - 1, body.right, body.bottom}, [&](Cell cell) {
         if (standing && !survey_.floored(cell) && survey_.has(cell.moved(0, 1), slope)) ++cell.row;
         const int aside = floor(abs(p.x - cell.box().left - cell_size / 2)) / (gear ? 10 : 6);
@@ -381,7 +393,7 @@ void Chart::poses_of(const obj_player& p, std::vector<Link>& links) const {
                 --pose.phase;
             }
             if (number(pose) == none) pose = {pose.cell};
-            if (number(pose) != none) links.push_back({pose, aside + steps, hint});
+            if (number(pose) != none) links.push_back({pose, aside + out_of_control + steps, hint});
         };
         // Part of a run-up is done.
         const auto gaining = [&](int grade, Real speed, Real gain, int obstacles) {
@@ -417,7 +429,7 @@ void Chart::poses_of(const obj_player& p, std::vector<Link>& links) const {
 }
 
 bool Chart::outdated(const World& world) const {
-    return solids_ != world.count(Kind::obj_solid) || can_run_ == transformed(world.player1());
+    return solids_ != world.count(Kind::obj_solid) || armed_ != world.player1().shotgunAnim || can_run_ == transformed(world.player1());
 }
 
 }  // namespace draskel::route

@@ -15,7 +15,7 @@ enum Gear : int { walking = 0, second = 1, third = 2 };
 
 // The lowest phases count the cells of flight left before falling begins; 0 also stands.
 enum Phase : int {
-    longest_flight = 11,
+    longest_flight = 13,
     climb,
     hung,
     soar,
@@ -80,7 +80,7 @@ private:
 
     Survey survey_;
     int jump_height_;
-    bool can_run_;
+    bool can_run_, armed_;
     int solids_;
     std::vector<int> numbers_;
     std::vector<Pose> poses_;

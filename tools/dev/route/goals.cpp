@@ -167,10 +167,6 @@ private:
             goal.area = take_area(words);
         } else if (word == "until") {
             goal.room = take_room(words);
-        } else if (word == "facing") {
-            const std::string side = take(words);
-            if (side != "left" && side != "right") refuse(side, "is neither left nor right");
-            goal.facing = side == "left" ? -1 : 1;
         } else if (word == "effort") {
             goal.effort = take_number(words);
         } else {

@@ -40,7 +40,6 @@ struct Goal {
     std::string name;         // of a form, or of what is expected
     std::string value;
     std::vector<int> numbers;
-    int facing = 0;  // either way
     int effort = 1;
 };
 

@@ -22,7 +22,7 @@ constexpr Move on_foot[] = {
 };
 constexpr Move running[] = {
     {right | dash, 7}, {right | dash | jump, 6, jump}, {right | dash, 3}, {right | dash | down, 6},
-    {right, 2}, {up | dash, 2}, {right | dash, 24}, {right | dash | down, 1}, {0, 4},
+    {right, 2}, {up | dash, 2}, {right | dash, 24}, {right | dash, 1}, {right | dash | down, 1}, {0, 4},
 };
 constexpr Move in_the_air[] = {
     {right | jump, 6}, {jump, 6}, {right, 6}, {0, 6}, {right | dash | jump, 6}, {down, 6},
@@ -125,7 +125,7 @@ bool helpless(const World& world) {
            p.in(state_machslide, state_bump, state_Sjumpland, state_freefallland, state_tackle,
                 state_finishingblow, state_hurt, state_portal, state_taxi, state_door,
                 state_backbreaker, state_gottreasure, state_shotgun) ||
-           (p.in(state_Sjumpprep) && p.shows(p.spr_superjumpprep));
+           p.shows(p.spr_superjumpprep, p.spr_bombdrasintro);
 }
 
 bool transformed(const obj_player& p) {

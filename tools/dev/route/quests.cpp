@@ -26,7 +26,7 @@ const std::vector<Form>& forms() {
     static const std::vector<Form> all{
         {"knight", {obj_swordstone}, [](P p) { return p.in(state_knightdras); }},
         {"carrier", {obj_baddie}, [](P p) { return p.in(state_grab); }},
-        {"bomb", {obj_pizzagoblinbomb}, [](P p) { return p.in(state_bombdras); }},
+        {"bomb", {obj_pizzagoblinbomb}, [](P p) { return p.in(state_bombdras) && !p.shows(p.spr_bombdrasend); }},
         {"armed", {obj_shotgun}, [](P p) { return p.shotgunAnim; }},
         {"backup", {obj_shotgun}, [](P p) { return p.backupweapon; }},
         {"boxed", {obj_boxcrusher}, [](P p) { return p.in(state_boxxeddras); }},
@@ -84,9 +84,11 @@ Target target_at(const World& world, const Instance& thing) {
     for (const Kind kind : {Kind::obj_door, Kind::obj_treasure, Kind::obj_taxi}) {
         if (world.is_a(thing, kind)) target.approach = standing;
     }
-    for (const Kind kind : {Kind::obj_exitgate, Kind::obj_startgate, Kind::obj_keydoor,
-                            Kind::obj_swordstone, Kind::obj_shotgun}) {
+    for (const Kind kind : {Kind::obj_exitgate, Kind::obj_startgate, Kind::obj_keydoor}) {
         if (thing.kind == kind) target.approach = slowly;
+    }
+    if (is_any(world, thing, {Kind::obj_swordstone, Kind::obj_shotgun, Kind::obj_pizzagoblinbomb})) {
+        target.approach = grabbing;
     }
     return target;
 }

@@ -167,11 +167,6 @@ void Router::travel(const Goal& goal, const std::function<bool(Room)>& will_do) 
 }
 
 void Router::fulfil(const Goal& goal, Quest quest) {
-    if (goal.facing != 0) {
-        quest.done = [done = quest.done, side = goal.facing](const World& now) {
-            return now.player1().xscale == side && done(now);
-        };
-    }
     const std::optional<Leg> old = begin_leg(goal);
     if (quest.done(run_.world)) return end_leg("there already");
     if (old) {

@@ -19,7 +19,7 @@ namespace draskel::route {
 namespace {
 
 // All prices are in steps.
-constexpr float price_of_hurt = 900, price_of_form = 300;
+constexpr float price_of_hurt = 900, price_of_form = 300, worth_of_breach = 40;
 constexpr float price_of_visit = 1.5, price_of_retry = 0.6, price_of_news = 1.5;
 // How much a step spent weighs against one still to go.
 constexpr float leisure = 0.45, haste = 0.65;
@@ -43,6 +43,12 @@ int gap_between(const Box& a, const Box& b) {
            std::max({0, a.top - b.bottom, b.top - a.bottom});
 }
 
+// Solids that no ordinary move breaks.
+int seals_in(const World& world) {
+    return world.count(Kind::obj_solid) - world.count(Kind::obj_destructibles) -
+           world.count(Kind::obj_metalblock);
+}
+
 struct Node {
     int parent = -1;
     std::vector<Buttons> inputs;  // since the parent
@@ -51,7 +57,8 @@ struct Node {
     float estimate = 0;
     int visits = 0;  // to its place, before it
     int target = 0;
-    bool chasing = false, spoilt = false;
+    float outlook = 0;  // what the chart doesn't know of, for better or worse
+    bool chasing = false;
     Point at;
     Box body;
     std::vector<Link> poses;
@@ -76,7 +83,8 @@ public:
           quest_(quest),
           guide_(chart, quest.targets),
           room_(start.world.room()),
-          panic_(start.world.global.panic) {}
+          panic_(start.world.global.panic),
+ seals_(seals_in(start.world)) {}
 
     Finding run(const Play& start) {
         if (carry_on(start) || set_out(start)) return finding();
@@ -247,7 +255,7 @@ private:
         const Globals& global = node.play->world.global;
         const obj_player& p = node.play->world.player1();
         // Things move on while the player stands still, so a wait is always news.
-        const int clock = waited && p.grounded ? node.steps / 12 : 0;
+        const int clock = waited && p.grounded ? node.steps / 8 : 0;
         const bool rising_freely = p.vsp < 0 && (node.play->held & jump);
         const std::uint64_t print = fingerprint(
             {floor(p.x / 6), floor(p.y / 8), p.state, p.xscale, floor(p.movespeed * 2),
@@ -264,7 +272,7 @@ private:
             {cell.column, cell.row, p.state, p.xscale, p.vsp < 0, floor(p.movespeed / 3), p.freefallsmash / 4})]++;
         node.at = {p.x, p.y + feet - 1};
         node.body = p.bbox();
-        node.spoilt = quest_.spoilt && quest_.spoilt(node.play->world);
+        node.outlook = outlook_of(node.play->world);
         chart_.poses_of(p, node.poses);
 
         const Guide::Advice advice = advise(node);
@@ -311,11 +319,16 @@ private:
         return advice;
     }
 
+    float outlook_of(const World& world) const {
+        const bool spoilt = quest_.spoilt && quest_.spoilt(world);
+        return (spoilt ? price_of_form : 0) - (seals_in(world) < seals_ ? worth_of_breach : 0);
+    }
+
     void heed(Node& node, const Guide::Advice& advice) const {
         // Cells are too coarse for the last few pixels.
         const int gap = gap_between(quest_.targets[advice.target].box, node.body);
         node.estimate = static_cast<float>(advice.steps + std::min(gap, 2 * cell_size) / 16.0);
-        if (node.spoilt) node.estimate += price_of_form;
+        node.estimate += node.outlook;
         node.target = advice.target;
     }
 
@@ -378,6 +391,7 @@ private:
     Guide guide_;
     const Room room_;
     const bool panic_;
+    const int seals_;
 
     std::deque<Node> nodes_;
     Queue by_promise_;

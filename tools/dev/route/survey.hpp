@@ -38,6 +38,7 @@ enum Feature : std::uint16_t {
     left_pad = 1 << 12,
     right_pad = 1 << 13,
     track = 1 << 14,  // a hook is caught or carries here
+    glass = 1 << 15,  // sealed, but not against a gun
     sauce = 1 << 15,  // throws a player higher than any spring
 };
 inline constexpr int any_solid = wall | block | metal | sealed;
