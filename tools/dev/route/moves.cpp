@@ -18,7 +18,7 @@ constexpr int key_codes[] = {key::left, key::right, key::up, key::down, 'Z', 'X'
 constexpr Move on_foot[] = {
     {right | dash, 8}, {right, 5}, {right | jump, 6, jump}, {right | dash | jump, 6, jump},
     {jump, 6, jump}, {right | dash | grab, 8, grab}, {right | down, 8}, {up, 3}, {down, 3},
-    {right, 2}, {right | dash, 30}, {up | grab, 4, grab}, {0, 12},
+    {right, 2}, {right | dash, 30}, {up | grab, 4, grab}, {0, 12}, {0, 60},
 };
 constexpr Move running[] = {
     {right | dash, 7}, {right | dash | jump, 6, jump}, {right | dash, 3}, {right | dash | down, 6},

@@ -127,29 +127,29 @@ bool taken(const World& world, const Instance* thing) {
 
 bool level_ended(const World& world) { return world.exists(Kind::obj_endlevelfade); }
 
+const Form& form_called(const std::string& name) {
+    const auto form = std::ranges::find(forms(), name, &Form::name);
+    if (form == forms().end()) throw std::runtime_error("there is no form called " + name);
+    return *form;
+}
+
+std::vector<Target> sources_for(const World& world, const Goal& goal) {
+    return targets_of(world, goal.area, goal.kinds.empty() ? form_called(goal.name).sources : goal.kinds);
+}
+
 Quest form_quest(const World& world, const Goal& goal) {
-    const auto form = std::ranges::find(forms(), goal.name, &Form::name);
-    if (form == forms().end()) throw std::runtime_error("there is no form called " + goal.name);
-    std::vector<Target> sources =
-        targets_of(world, goal.area, goal.kinds.empty() ? form->sources : goal.kinds);
+    std::vector<Target> sources = sources_for(world, goal);
     for (Target& source : sources) {
         if (source.approach == attacking) source.approach = grabbing;
     }
-    // What gives the form may not have been made yet.
-    if (sources.empty()) {
-        for (const Target& maker : targets_of(world, goal.area, {Kind::obj_pizzagoblin, Kind::obj_baddiespawner})) {
-            sources.push_back({maker.box.grown(2 * cell_size)});
-        }
-    }
+    // Some forms wear off anywhere.
     if (sources.empty()) sources = {{goal.area.value_or(world.player1().bbox())}};
+    const auto all_gone = [sources](const World& now) {
+        return std::ranges::none_of(sources, [&](const Target& one) { return one.id == Id::none || now.exists(one.id); });
+    };
     return {.targets = sources,
-            .done = [worn = form->worn](const World& now) { return worn(now.player1()); },
-            .spoilt =
-                [sources](const World& now) {
-                    return std::ranges::none_of(sources, [&](const Target& one) {
-                        return one.id == Id::none || now.exists(one.id);
-                    });
-                },
+            .done = [worn = form_called(goal.name).worn](const World& now) { return worn(now.player1()); },
+            .spoilt = all_gone,
             .may_transform = true};
 }
 
@@ -183,6 +183,26 @@ Quest passage_quest(const Content& content, const World& world, Room to, std::op
     quest.done = [to](const World& now) { return now.room() == to; };
     if (via) quest.departure = via->grown(4 * cell_size);
     return checked(quest, "passage to " + name);
+}
+
+std::optional<Quest> preparation_for(const World& world, const Goal& goal) {
+    if (goal.verb != Verb::become || goal.name != "bomb" || !sources_for(world, goal).empty()) return std::nullopt;
+    const auto ready = [worn = form_called(goal.name).worn](const World& now) {
+        const obj_player& p = now.player1();
+        for (const Body& bomb : now.all<Body>(Kind::obj_pizzagoblinbomb)) {
+            const bool near = abs(bomb.x - p.x) < 10 * cell_size && abs(bomb.y - p.y) < 2 * cell_size;
+            if (near && bomb.grounded && p.in(state_normal)) return true;
+        }
+        return worn(p);
+    };
+    // Near enough to be thrown at, and no nearer.
+    std::vector<Target> throwers = targets_of(
+        world, goal.area, {Kind::obj_pizzagoblin, Kind::obj_baddiespawner});
+    for (Target& thrower : throwers) {
+        thrower = {{thrower.box.left - 8 * cell_size, thrower.box.top, thrower.box.right + 8 * cell_size, thrower.box.bottom}};
+    }
+    if (throwers.empty()) return std::nullopt;
+    return Quest{.targets = throwers, .done = ready, .must_be_safe = false};
 }
 
 Quest quest_for(const Content& content, const World& world, const Goal& goal) {

@@ -11,6 +11,8 @@ namespace draskel::route {
 
 // Through a passage to a neighbouring room; with `via`, through one that touches that area.
 Quest passage_quest(const Content& content, const World& world, Room to, std::optional<Box> via);
+// What has to come about first, if anything: a bomb must be thrown before it can be picked up.
+std::optional<Quest> preparation_for(const World& world, const Goal& goal);
 // For `reach`, `touch`, `become`, `pillar`, `exit` and `leave`.
 Quest quest_for(const Content& content, const World& world, const Goal& goal);
 

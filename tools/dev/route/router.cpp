@@ -134,6 +134,7 @@ void Router::pursue(const Goal& goal) {
         if (goal.verb == exit && goal.kinds.empty()) {
             travel(goal, [&](Room room) { return holds(content_, room, Kind::obj_exitgate); });
         }
+        if (const auto first = preparation_for(run_.world, goal)) fulfil(goal, *first);
         fulfil(goal, quest_for(content_, run_.world, goal));
     }
     if (legs_.size() == legs_before) {
