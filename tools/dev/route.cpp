@@ -74,7 +74,9 @@ void make(const Content& content, const Goals& goals, const fs::path& file, cons
             fault = error.what();
             old = router.legs_so_far();
             const int failed = router.goal_number();
-            std::erase_if(old, [&](const Leg& leg) { return leg.goal < failed && leg.goal >= failed - 2 * (attempt + 1); });
+            std::erase_if(old, [&](const Leg& leg) {
+                return leg.goal < failed && leg.goal >= failed - 2 * (attempt + 1);
+            });
         }
         if (!fault.empty() && attempt + 1 < options.attempts) {
             log(fault + "\ntrying again");
@@ -146,7 +148,8 @@ void add_route(CLI::App& app) {
     command
         .add_option("--pictures", options->pictures, "A folder for pictures of the ways searched")
         ->excludes(jobs);
-    command.add_option("--attempts", options->attempts, "After a failure, try again in other ways")->check(CLI::PositiveNumber);
+    command.add_option("--attempts", options->attempts, "After a failure, try again in other ways")
+        ->check(CLI::PositiveNumber);
     command.add_flag("--fresh", options->fresh, "Keep nothing of the old route");
     command.add_flag("--check", options->check, "Only replay the routes and test the expectations");
     command.callback([options] { find_routes(*options); });

@@ -176,7 +176,8 @@ struct Linker {
                 cell = cell.moved(0, 1);
                 more += toll(cell, Force::none);
             }
-            add({cell, from.gear, survey.floored(cell) && !going_up ? 0 : later}, steps + more, hint);
+            add({cell, from.gear, survey.floored(cell) && !going_up ? 0 : later}, steps + more,
+                hint);
         };
         if (grade == walking) {
             arrive(level, from.phase == 0 ? -2 : -1, lift);
@@ -324,7 +325,8 @@ Pose flight_of(const Survey& survey, const obj_player& p, Cell cell, int gear) {
     for (; rise > 4 && !survey.has(cell.moved(0, -2), wall); --rise) --cell.row;
     if (rise > 0) return {cell, gear, phase_rising(gear, std::min(rise, 4))};
     const double steps_in_row = 2 * (std::sqrt(vsp * vsp + cell.box().bottom - sole) - vsp);
-    return {cell, gear, std::min(phase_rising(gear, 0), static_cast<int>(steps_in_row) / pace[grade])};
+    return {cell, gear,
+            std::min(phase_rising(gear, 0), static_cast<int>(steps_in_row) / pace[grade])};
 }
 
 }  // namespace
@@ -334,7 +336,7 @@ Chart::Chart(const World& world)
       jump_height_(world.player1().is_draskel() ? 4 : 5),
       can_run_(!transformed(world.player1())),
       armed_(world.player1().shotgunAnim),
- solids_(world.count(Kind::obj_solid)),
+      solids_(world.count(Kind::obj_solid)),
       numbers_(survey_.size() * slots_per_cell, none) {
     const Box& extent = survey_.extent();
     for (int row = extent.top; row < extent.bottom; ++row) {
@@ -429,7 +431,8 @@ void Chart::poses_of(const obj_player& p, std::vector<Link>& links) const {
 }
 
 bool Chart::outdated(const World& world) const {
-    return solids_ != world.count(Kind::obj_solid) || armed_ != world.player1().shotgunAnim || can_run_ == transformed(world.player1());
+    return solids_ != world.count(Kind::obj_solid) || armed_ != world.player1().shotgunAnim ||
+           can_run_ == transformed(world.player1());
 }
 
 }  // namespace draskel::route

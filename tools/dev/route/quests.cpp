@@ -26,7 +26,9 @@ const std::vector<Form>& forms() {
     static const std::vector<Form> all{
         {"knight", {obj_swordstone}, [](P p) { return p.in(state_knightdras); }},
         {"carrier", {obj_baddie}, [](P p) { return p.in(state_grab); }},
-        {"bomb", {obj_pizzagoblinbomb}, [](P p) { return p.in(state_bombdras) && !p.shows(p.spr_bombdrasend); }},
+        {"bomb",
+         {obj_pizzagoblinbomb},
+         [](P p) { return p.in(state_bombdras) && !p.shows(p.spr_bombdrasend); }},
         {"armed", {obj_shotgun}, [](P p) { return p.shotgunAnim; }},
         {"backup", {obj_shotgun}, [](P p) { return p.backupweapon; }},
         {"boxed", {obj_boxcrusher}, [](P p) { return p.in(state_boxxeddras); }},
@@ -87,7 +89,8 @@ Target target_at(const World& world, const Instance& thing) {
     for (const Kind kind : {Kind::obj_exitgate, Kind::obj_startgate, Kind::obj_keydoor}) {
         if (thing.kind == kind) target.approach = slowly;
     }
-    if (is_any(world, thing, {Kind::obj_swordstone, Kind::obj_shotgun, Kind::obj_pizzagoblinbomb})) {
+    if (is_any(world, thing,
+               {Kind::obj_swordstone, Kind::obj_shotgun, Kind::obj_pizzagoblinbomb})) {
         target.approach = grabbing;
     }
     return target;
@@ -134,7 +137,8 @@ const Form& form_called(const std::string& name) {
 }
 
 std::vector<Target> sources_for(const World& world, const Goal& goal) {
-    return targets_of(world, goal.area, goal.kinds.empty() ? form_called(goal.name).sources : goal.kinds);
+    return targets_of(world, goal.area,
+                      goal.kinds.empty() ? form_called(goal.name).sources : goal.kinds);
 }
 
 Quest form_quest(const World& world, const Goal& goal) {
@@ -145,10 +149,12 @@ Quest form_quest(const World& world, const Goal& goal) {
     // Some forms wear off anywhere.
     if (sources.empty()) sources = {{goal.area.value_or(world.player1().bbox())}};
     const auto all_gone = [sources](const World& now) {
-        return std::ranges::none_of(sources, [&](const Target& one) { return one.id == Id::none || now.exists(one.id); });
+        return std::ranges::none_of(
+            sources, [&](const Target& one) { return one.id == Id::none || now.exists(one.id); });
     };
     return {.targets = sources,
-            .done = [worn = form_called(goal.name).worn](const World& now) { return worn(now.player1()); },
+            .done = [worn = form_called(goal.name).worn](
+                        const World& now) { return worn(now.player1()); },
             .spoilt = all_gone,
             .may_transform = true};
 }
@@ -186,20 +192,23 @@ Quest passage_quest(const Content& content, const World& world, Room to, std::op
 }
 
 std::optional<Quest> preparation_for(const World& world, const Goal& goal) {
-    if (goal.verb != Verb::become || goal.name != "bomb" || !sources_for(world, goal).empty()) return std::nullopt;
+    if (goal.verb != Verb::become || goal.name != "bomb" || !sources_for(world, goal).empty())
+        return std::nullopt;
     const auto ready = [worn = form_called(goal.name).worn](const World& now) {
         const obj_player& p = now.player1();
         for (const Body& bomb : now.all<Body>(Kind::obj_pizzagoblinbomb)) {
-            const bool near = abs(bomb.x - p.x) < 10 * cell_size && abs(bomb.y - p.y) < 2 * cell_size;
+            const bool near =
+                abs(bomb.x - p.x) < 10 * cell_size && abs(bomb.y - p.y) < 2 * cell_size;
             if (near && bomb.grounded && p.in(state_normal)) return true;
         }
         return worn(p);
     };
     // Near enough to be thrown at, and no nearer.
-    std::vector<Target> throwers = targets_of(
-        world, goal.area, {Kind::obj_pizzagoblin, Kind::obj_baddiespawner});
+    std::vector<Target> throwers =
+        targets_of(world, goal.area, {Kind::obj_pizzagoblin, Kind::obj_baddiespawner});
     for (Target& thrower : throwers) {
-        thrower = {{thrower.box.left - 8 * cell_size, thrower.box.top, thrower.box.right + 8 * cell_size, thrower.box.bottom}};
+        thrower = {{thrower.box.left - 8 * cell_size, thrower.box.top,
+                    thrower.box.right + 8 * cell_size, thrower.box.bottom}};
     }
     if (throwers.empty()) return std::nullopt;
     return Quest{.targets = throwers, .done = ready, .must_be_safe = false};

@@ -83,11 +83,13 @@ struct Bearings {
 
 }  // namespace
 
-Router::Router(const Content& content, const Recording& start, std::vector<Leg> old_legs, Log log, int temper)
- : content_(content),
+Router::Router(const Content& content, const Recording& start, std::vector<Leg> old_legs, Log log,
+               int temper)
+    : content_(content),
       run_{start_of(start, content), Tally(content)},
       old_legs_(std::move(old_legs)),
-      log_(std::move(log)), temper_(temper) {}
+      log_(std::move(log)),
+      temper_(temper) {}
 
 std::vector<std::string> Router::pursue(const std::vector<Goal>& goals) {
     std::vector<std::string> unmet;
@@ -99,8 +101,8 @@ std::vector<std::string> Router::pursue(const std::vector<Goal>& goals) {
                                                   room_name(run_.world.room()), error.what());
             if (goal.verb != Verb::expect) throw std::runtime_error(fault);
             unmet.push_back(fault);
-}
-}
+        }
+    }
     old_legs_.clear();
 
     return unmet;

@@ -14,7 +14,8 @@ public:
     using Log = std::function<void(const std::string&)>;
 
     // `old_legs` are tried before any search. Routers of different tempers find different ways.
-    Router(const Content& content, const Recording& start, std::vector<Leg> old_legs, Log log, int temper = 0);
+    Router(const Content& content, const Recording& start, std::vector<Leg> old_legs, Log log,
+           int temper = 0);
 
     // Throws std::runtime_error at a goal that it can't reach; the legs before it stand.
     // Gives the expectations that failed.

@@ -84,7 +84,7 @@ public:
           guide_(chart, quest.targets),
           room_(start.world.room()),
           panic_(start.world.global.panic),
- seals_(seals_in(start.world)) {}
+          seals_(seals_in(start.world)) {}
 
     Finding run(const Play& start) {
         if (carry_on(start) || set_out(start)) return finding();
@@ -260,7 +260,8 @@ private:
         const std::uint64_t print = fingerprint(
             {floor(p.x / 6), floor(p.y / 8), p.state, p.xscale, floor(p.movespeed * 2),
              floor(p.vsp / 2), rising_freely, global.saveroom.size() + global.baddieroom.size(),
-             p.shotgunAnim, p.mach2 >= 35, std::min(p.freefallsmash, 12) / 2, clock, static_cast<int>(node.fines)});
+             p.shotgunAnim, p.mach2 >= 35, std::min(p.freefallsmash, 12) / 2, clock,
+             static_cast<int>(node.fines)});
         return seen_.insert(print).second;
     }
 
@@ -268,8 +269,8 @@ private:
         if (!is_new(node, waited)) return;
         const obj_player& p = node.play->world.player1();
         const Cell cell = cell_of(p);
-        node.visits = visits_[fingerprint(
-            {cell.column, cell.row, p.state, p.xscale, p.vsp < 0, floor(p.movespeed / 3), p.freefallsmash / 4})]++;
+        node.visits = visits_[fingerprint({cell.column, cell.row, p.state, p.xscale, p.vsp < 0,
+                                           floor(p.movespeed / 3), p.freefallsmash / 4})]++;
         node.at = {p.x, p.y + feet - 1};
         node.body = p.bbox();
         node.outlook = outlook_of(node.play->world);
@@ -341,9 +342,9 @@ private:
     }
 
     float price(const Node& node) const {
-        const float hurry = (panic_ ? haste : leisure) - 0.03F * static_cast<float>(quest_.temper % 8);
-        return node.estimate + node.fines + hurry * node.steps +
-               price_of_visit * node.visits +
+        const float hurry =
+            (panic_ ? haste : leisure) - 0.03F * static_cast<float>(quest_.temper % 8);
+        return node.estimate + node.fines + hurry * node.steps + price_of_visit * node.visits +
                (node.tried == 0 ? price_of_news : price_of_retry * node.tried);
     }
 

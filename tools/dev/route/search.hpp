@@ -17,7 +17,7 @@ struct Quest {
     bool may_be_hurt = true;       // if there is no other way
     std::optional<Box> departure;  // the only part of the room by which it may be left
     bool insists = true;           // even where the chart shows no way at all
-    int temper = 0;  // another gives another way
+    int temper = 0;                // another gives another way
     int tries = 20000;             // moves to try before giving up
 };
 
