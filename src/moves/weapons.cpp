@@ -28,6 +28,9 @@ struct obj_shotgunbullet : Instance {
         if (Instance* block = world.meeting(*this, Kind::obj_destructibles, spd)) {
             world.remove(*block);
         } else if (scr_solid(world, *this, x + spd, y)) {
+            // It stops short of a solid, so glass would never feel its touch.
+            if (Instance* pane = world.meeting(*this, Kind::obj_glassblock, spd))
+                world.remove(*pane);
             world.remove(*this);
             return;
         }

@@ -15,6 +15,8 @@ namespace draskel {
 
 namespace {
 
+constexpr int behind_tiles = 101;
+
 // Rooms stretch it. Its sprite is a cell's width of the surface.
 struct Sauce : Instance {
     static constexpr int scald_speed = -25;
@@ -62,6 +64,7 @@ struct obj_risingboilingsauce : Sauce {
         Instance& copy = spawn_facing(world, Kind::obj_boilingsauce, x, y, image_xscale);
         copy.image_yscale = image_yscale;
         copy.frame = frame;
+        copy.depth = behind_tiles;  // whoever is overtaken must still see the ledges
         last_copy = copy.id;
     }
 
@@ -258,7 +261,6 @@ void bounce_off_heads(World& world, Body& weight) {
 }
 
 void add_hazards(KindTable& kinds) {
-    constexpr int behind_tiles = 101;
     kinds.add<obj_boilingsauce>({.sprite = spr_boilingsauce, .depth = 10});
     kinds.add<obj_risingboilingsauce>({.sprite = spr_boilingsauce, .depth = -100});
     kinds.add<obj_movingoutlet>({.sprite = spr_movingoutlet, .depth = 1});

@@ -45,6 +45,15 @@ TEST(Guns, DraskelsThreePelletsGoThroughBlocksAndEndAtAWall) {
     EXPECT_EQ(pellets(game), 3);
 }
 
+TEST(Guns, APelletBreaksGlassFromAfar) {
+    Playtest game(track(12, {"."}));
+    obj_player& p = game.run(1).player();
+    p.shotgunAnim = true;
+    game.world.spawn(Kind::obj_glassblock, p.x + 200, p.y + 4);
+    game.hold(up).tap(grab).run_until([&] { return pellets(game) == 0; });
+    EXPECT_EQ(game.world.count(Kind::obj_glassblock), 0);
+}
+
 TEST(Guns, GlonksMinigunFiresOnTheMoveWhileTheKeyIsHeld) {
     Playtest game("\n.A" + std::string(60, '.') + "\n" + std::string(62, '#'));
     game.play_as(Character::glonk).player().shotgunAnim = true;
