@@ -22,7 +22,7 @@ using Words = std::deque<std::string>;
 // In the order of Verb.
 constexpr std::string_view verbs[] = {"keys",   "wait",   "tap",   "hold",  "go",
                                       "back",   "reach",  "touch", "get",   "sweep",
-                                      "become", "pillar", "exit",  "leave", "expect"};
+                                      "become", "fight", "pillar", "exit",  "leave", "expect"};
 
 [[noreturn]] void refuse(std::string_view word, std::string_view cause) {
     throw std::runtime_error(fmt::format("'{}' {}", word, cause));

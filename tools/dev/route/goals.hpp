@@ -22,6 +22,7 @@ enum class Verb {
     get,
     sweep,
     become,
+    fight,
     pillar,
     exit,
     leave,

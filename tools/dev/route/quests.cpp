@@ -194,12 +194,13 @@ Quest passage_quest(const Content& content, const World& world, Room to, std::op
 std::optional<Quest> preparation_for(const World& world, const Goal& goal) {
     if (goal.verb != Verb::become || goal.name != "bomb" || !sources_for(world, goal).empty())
         return std::nullopt;
-    const auto ready = [worn = form_called(goal.name).worn](const World& now) {
+    const auto ready = [worn = form_called(goal.name).worn, area = goal.area](const World& now) {
         const obj_player& p = now.player1();
         for (const Body& bomb : now.all<Body>(Kind::obj_pizzagoblinbomb)) {
             const bool near =
                 abs(bomb.x - p.x) < 10 * cell_size && abs(bomb.y - p.y) < 2 * cell_size;
-            if (near && bomb.grounded && p.in(state_normal)) return true;
+            const bool inside = !area || area->overlaps(bomb.bbox());
+ if (near && inside && bomb.grounded && p.in(state_normal)) return true;
         }
         return worn(p);
     };
@@ -210,6 +211,7 @@ std::optional<Quest> preparation_for(const World& world, const Goal& goal) {
         thrower = {{thrower.box.left - 8 * cell_size, thrower.box.top,
                     thrower.box.right + 8 * cell_size, thrower.box.bottom}};
     }
+    if (goal.area) throwers = {{*goal.area}};
     if (throwers.empty()) return std::nullopt;
     return Quest{.targets = throwers, .done = ready, .must_be_safe = false};
 }

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "dev/route/presents.hpp"
 #include "dev/route/quests.hpp"
 #include "dev/route/safety.hpp"
 #include "game.hpp"
@@ -130,11 +131,15 @@ void Router::pursue(const Goal& goal) {
         if (came_from_.empty()) throw std::runtime_error("there is nowhere to go back to");
         travel(goal, [&](Room room) { return room == came_from_.back(); });
         came_from_.pop_back();
+    } else if (goal.verb == fight) {
+        this->fight(goal);
     } else if (goal.verb == sweep || goal.verb == get) {
         this->sweep(goal);
     } else {
         if (goal.verb == exit && goal.kinds.empty()) {
-            travel(goal, [&](Room room) { return holds(content_, room, Kind::obj_exitgate); });
+            travel(goal, [&, level = level_of(run_.world.room())](Room room) {
+                return level_of(room) == level && holds(content_, room, Kind::obj_exitgate);
+            });
         }
         if (const auto first = preparation_for(run_.world, goal)) fulfil(goal, *first);
         fulfil(goal, quest_for(content_, run_.world, goal));
@@ -188,6 +193,28 @@ void Router::fulfil(const Goal& goal, Quest quest) {
     const Finding finding = search_and_play(Chart(run_.world), quest);
     if (!finding.found) give_up(finding);
     end_leg(fmt::format("found in {} tries", finding.tries));
+}
+
+// Round by round: to the box that will open next, a wait, and a blow.
+void Router::fight(const Goal& goal) {
+    const std::optional<Leg> old = begin_leg(goal);
+    if (old) {
+        Run trial = run_;
+        trial.play(old->inputs);
+        if (trial.world.room() == run_.world.room() && !presents_left(trial.world)) {
+            run_ = std::move(trial);
+            return end_leg("kept");
+        }
+    }
+    const World& world = run_.world;
+    for (const Room room = world.room(); presents_left(world) || world.room() != room;) {
+        const std::optional<Id> box = world.room() == room ? next_present(run_.fork()) : std::nullopt;
+        if (!box) throw std::runtime_error("the fight was lost");
+        search_and_play(Chart(world), ambush_quest(world, *box));
+        for (int steps = 0; steps < longest_pose && !present_open(world); ++steps) run_.step({});
+        if (!search_and_play(Chart(world), blow_quest(world)).found) run_.play(std::vector<Buttons>(10));
+    }
+    end_leg("won");
 }
 
 bool Router::replay_sweep(const Goal& goal, const Leg& old) {

@@ -35,6 +35,7 @@ private:
     void play_keys(const Goal& goal);
     void travel(const Goal& goal, const std::function<bool(Room)>& will_do);
     void fulfil(const Goal& goal, Quest quest);
+    void fight(const Goal& goal);
     void sweep(const Goal& goal);
     bool replay_sweep(const Goal& goal, const Leg& old);
     Finding search_and_play(const Chart& chart, Quest quest);

@@ -25,17 +25,16 @@ constexpr std::pair<Kind, int> prices[] = {
     {Kind::obj_baddie, 10},
 };
 
-// "entrance" for entrance_2 and entrance_secret1 alike.
-std::string_view level_of(Room room) {
-    const std::string_view name = room_name(room);
-    return name.substr(0, name.find('_'));
-}
-
 void demand(bool holds, const std::string& found) {
     if (!holds) throw std::runtime_error("it is " + found);
 }
 
 }  // namespace
+
+std::string_view level_of(Room room) {
+    const std::string_view name = room_name(room);
+    return name.substr(0, name.find('_'));
+}
 
 int points_for(const KindTable& kinds, Kind kind) {
     for (const auto& [priced, points] : prices) {

@@ -9,6 +9,9 @@
 
 namespace draskel::route {
 
+// "entrance" for entrance_2 and entrance_secret1 alike.
+std::string_view level_of(Room room);
+
 // What one such thing is worth; an enemy outside a combo.
 int points_for(const KindTable& kinds, Kind kind);
 
