@@ -20,9 +20,9 @@ namespace {
 using Words = std::deque<std::string>;
 
 // In the order of Verb.
-constexpr std::string_view verbs[] = {"keys",   "wait",   "tap",   "hold",  "go",
-                                      "back",   "reach",  "touch", "get",   "sweep",
-                                      "become", "fight", "pillar", "exit",  "leave", "expect"};
+constexpr std::string_view verbs[] = {"keys",   "wait",  "tap",   "hold",  "go",     "back",
+                                      "reach",  "touch", "get",   "sweep", "become", "fight",
+                                      "pillar", "exit",  "leave", "expect"};
 
 [[noreturn]] void refuse(std::string_view word, std::string_view cause) {
     throw std::runtime_error(fmt::format("'{}' {}", word, cause));

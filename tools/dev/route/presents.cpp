@@ -38,13 +38,15 @@ Quest ambush_quest(const World& world, Id box) {
         const obj_player& p = now.player1();
         return present_open(now) || (p.grounded && p.in(state_normal) && spot.overlaps(p.bbox()));
     };
-    return {.targets = {{spot, Target::Approach::slowly}}, .done = ready, .tries = tries_for_a_round};
+    return {
+        .targets = {{spot, Target::Approach::slowly}}, .done = ready, .tries = tries_for_a_round};
 }
 
 Quest blow_quest(const World& world) {
     const Instance* box = present_open(world);
     return {.targets = {{box ? box->bbox() : world.player1().bbox(), Target::Approach::grabbing}},
-            .done = [hp = world.global.boxhp](const World& now) { return now.global.boxhp < hp || !presents_left(now); },
+            .done = [hp = world.global.boxhp](
+                        const World& now) { return now.global.boxhp < hp || !presents_left(now); },
             .spoilt = [](const World& now) { return !present_open(now); },
             .tries = tries_for_a_round};
 }

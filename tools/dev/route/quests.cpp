@@ -200,7 +200,7 @@ std::optional<Quest> preparation_for(const World& world, const Goal& goal) {
             const bool near =
                 abs(bomb.x - p.x) < 10 * cell_size && abs(bomb.y - p.y) < 2 * cell_size;
             const bool inside = !area || area->overlaps(bomb.bbox());
- if (near && inside && bomb.grounded && p.in(state_normal)) return true;
+            if (near && inside && bomb.grounded && p.in(state_normal)) return true;
         }
         return worn(p);
     };

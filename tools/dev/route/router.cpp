@@ -208,11 +208,13 @@ void Router::fight(const Goal& goal) {
     }
     const World& world = run_.world;
     for (const Room room = world.room(); presents_left(world) || world.room() != room;) {
-        const std::optional<Id> box = world.room() == room ? next_present(run_.fork()) : std::nullopt;
+        const std::optional<Id> box =
+            world.room() == room ? next_present(run_.fork()) : std::nullopt;
         if (!box) throw std::runtime_error("the fight was lost");
         search_and_play(Chart(world), ambush_quest(world, *box));
         for (int steps = 0; steps < longest_pose && !present_open(world); ++steps) run_.step({});
-        if (!search_and_play(Chart(world), blow_quest(world)).found) run_.play(std::vector<Buttons>(10));
+        if (!search_and_play(Chart(world), blow_quest(world)).found)
+            run_.play(std::vector<Buttons>(10));
     }
     end_leg("won");
 }
