@@ -117,7 +117,8 @@ void scr_player_backbreaker(World& world, obj_player& p) {
         p.hsp = p.movespeed = 0;
     }
 
-    if (p.shows(p.spr_taunt)) hold_taunt(world, p);
+    // The older level list can change the character in mid-taunt.
+    if (p.shows(p.spr_taunt, spr_playerN_taunt)) hold_taunt(world, p);
     if (p.shows(spr_player_phoneidle) && p.key_jump) slam_phone_down(world, p);
     if (p.on_last_frame() &&
         p.shows(spr_player_levelcomplete, spr_playerN_victory, p.spr_bossintro)) {
