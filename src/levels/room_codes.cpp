@@ -1,5 +1,6 @@
 #include "levels/room_codes.hpp"
 
+#include "art/passages.hpp"
 #include "core/signals.hpp"
 #include "levels/records.hpp"
 #include "sounds.hpp"
@@ -35,6 +36,25 @@ void let_draskel_through(World& world, Instance& instance) {
     if (world.player1().is_draskel()) instance.mask = {};
 }
 
+void wind_clock(World& world, Instance&) { world.global.minutes = 10; }
+
+void vanish_in_escape(World& world, Instance& instance) {
+    if (!world.global.panic) return;
+    // Listed first, an enemy goes without dying.
+    world.global.baddieroom.add(instance);
+    world.remove(instance);
+}
+
+// The way to the ravoderad is boarded up once it is beaten.
+void pepper_door(World& world, Instance& door) {
+    if (!world.global.saveroom.has(UsedList::Deed::draskah)) {
+        door.sprite = spr_pepperdoor;
+        return;
+    }
+    world.spawn(Kind::obj_doorblocked, door.x, door.y).sprite = spr_pepperdoor_closed;
+    world.remove(door);
+}
+
 }  // namespace
 
 void add_room_codes(Content& content) {
@@ -48,9 +68,9 @@ void add_room_codes(Content& content) {
          }},
     };
     content.instance_codes = {
-        {"begin_tutorial", begin_tutorial},
-        {"end_tutorial", end_tutorial},
-        {"let_draskel_through", let_draskel_through},
+        {"begin_tutorial", begin_tutorial},           {"end_tutorial", end_tutorial},
+        {"let_draskel_through", let_draskel_through}, {"wind_clock", wind_clock},
+        {"vanish_in_escape", vanish_in_escape},       {"pepper_door", pepper_door},
     };
 }
 

@@ -128,7 +128,10 @@ bool taken(const World& world, const Instance* thing) {
     return thing->kind == Kind::obj_treasure && world.global.saveroom.has(*thing);
 }
 
-bool level_ended(const World& world) { return world.exists(Kind::obj_endlevelfade); }
+// A knock at the customer's door is as final as the gate, though its scene is long.
+bool level_ended(const World& world) {
+    return world.exists(Kind::obj_endlevelfade) || world.player1().in(state_transitioncutscene);
+}
 
 const Form& form_called(const std::string& name) {
     const auto form = std::ranges::find(forms(), name, &Form::name);
