@@ -125,7 +125,7 @@ bool helpless(const World& world) {
            p.in(state_machslide, state_bump, state_Sjumpland, state_freefallland, state_tackle,
                 state_finishingblow, state_hurt, state_portal, state_taxi, state_door,
                 state_backbreaker, state_gottreasure, state_shotgun) ||
-           p.shows(p.spr_superjumpprep, p.spr_bombdrasintro);
+           p.shows(p.spr_superjumpprep, p.spr_bombdrasintro, p.spr_bombdrasend);
 }
 
 bool transformed(const obj_player& p) {
