@@ -195,15 +195,19 @@ Quest passage_quest(const Content& content, const World& world, Room to, std::op
 }
 
 std::optional<Quest> preparation_for(const World& world, const Goal& goal) {
-    if (goal.verb != Verb::become || goal.name != "bomb" || !sources_for(world, goal).empty())
-        return std::nullopt;
-    const auto ready = [worn = form_called(goal.name).worn, area = goal.area](const World& now) {
+    if (goal.verb != Verb::become || goal.name != "bomb") return std::nullopt;
+    const auto fuse_will_last = [](World later, Id bomb) {
+        for (int step = 0; step < 30; ++step) later.step_unseen({});
+        return later.exists(bomb);
+    };
+    const auto ready = [=, worn = form_called(goal.name).worn, area = goal.area](const World& now) {
         const obj_player& p = now.player1();
         for (const Body& bomb : now.all<Body>(Kind::obj_pizzagoblinbomb)) {
             const bool near =
                 abs(bomb.x - p.x) < 10 * cell_size && abs(bomb.y - p.y) < 2 * cell_size;
             const bool inside = !area || area->overlaps(bomb.bbox());
-            if (near && inside && bomb.grounded && p.in(state_normal)) return true;
+            const bool at_hand = near && inside && bomb.grounded && p.in(state_normal);
+            if (at_hand && fuse_will_last(now, bomb.id)) return true;
         }
         return worn(p);
     };
