@@ -79,8 +79,8 @@ struct obj_vexoexe final : Instance, Wielder {
             return world.remove(*this);
         retreat(world, just_out_of_sight);
         hitboxcreate = false;
-        if (Layer* sky = world.layer("Backgrounds_1"); sky && !sky->pictures.empty()) {
-            sky->pictures.front().sprite = bg_vexochallenge;
+        if (Layer* sky = world.layer("Backgrounds_1")) {
+            sky->pictures = {{.sprite = bg_vexochallenge, .pinned = true}};
         }
     }
 
