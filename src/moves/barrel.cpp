@@ -53,7 +53,6 @@ void build_up_to_roll(obj_player& p) {
 }
 
 void splinter(World& world, obj_player& p) {
-    p.mask = standing_mask;
     bump_off_wall(world, p, 2, 2);
     for (int splinter = 0; splinter < 10; ++splinter) {
         const Point offset{world.random.real(-15, 15), world.random.real(-15, 15)};
@@ -128,7 +127,6 @@ void scr_player_barrelslipnslide(World&, obj_player& p) {
 }
 
 void scr_player_barrelroll(World& world, obj_player& p) {
-    p.mask = crouch_mask;
     coast(p);
     p.movespeed = 10;
     p.mach2 = steps_until_roll;

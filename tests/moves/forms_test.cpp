@@ -97,6 +97,13 @@ TEST(Barrel, RollsAfter35StepsAndBouncesOffAWallBeforeThat) {
     early.release(dash).run_until(state_barrelnormal);
 }
 
+TEST(Barrel, BreaksAtAGapTooLowToRollThrough) {
+    Playtest game = scene({"..A", "........................#", "..b"});
+    game.run_until(state_barrelnormal);
+    game.hold(dash).run_until(state_barrelroll);
+    EXPECT_LT(game.run_until(state_bump), 60);
+}
+
 TEST(Barrel, FloatsIsJumpedOutOfAndBoardedAgain) {
     Playtest game = scene({"A", "", "b", "##~~~~~~", "##~~~~~~", "##~~~~~~"});
     const obj_player& p = game.player();
