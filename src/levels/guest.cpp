@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "art/effects.hpp"
+#include "core/background_layers.hpp"
 #include "core/signals.hpp"
 #include "enemies/hitboxes.hpp"
 #include "levels/level_end.hpp"
@@ -65,6 +66,18 @@ struct obj_vexo final : Instance {
 
 bool strikes(const obj_player& p) { return p.instakillmove || p.in(state_handstandjump); }
 
+// The challenge has a sky of its own, and what stands against it loses its daylight.
+void bring_night(World& world) {
+    for (const BackgroundLayer& background : background_layers) {
+        Layer* layer = world.layer(background.name);
+        if (!layer) continue;
+        for (Picture& picture : layer->pictures) picture.blend = Colour::hex(0x8c70b4);
+    }
+    if (Layer* sky = world.layer("Backgrounds_1")) {
+        sky->pictures = {{.sprite = bg_vexochallenge, .pinned = true}};
+    }
+}
+
 // Drifts after player 1 through walls and from room to room. A blow only sends it back up.
 struct obj_vexoexe final : Instance, Wielder {
     static constexpr Kind own_kind = Kind::obj_vexoexe;
@@ -79,9 +92,7 @@ struct obj_vexoexe final : Instance, Wielder {
             return world.remove(*this);
         retreat(world, just_out_of_sight);
         hitboxcreate = false;
-        if (Layer* sky = world.layer("Backgrounds_1")) {
-            sky->pictures = {{.sprite = bg_vexochallenge, .pinned = true}};
-        }
+        bring_night(world);
     }
 
     void step(World& world) override {
