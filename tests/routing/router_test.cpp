@@ -193,6 +193,10 @@ TEST(Router, KeepsTheLegsThatStillWorkAndTheCheckRefusesTheRest) {
     const Trial after(moved_door, whole_level, old);
     EXPECT_THAT(after.log, HasSubstr("found"));
     EXPECT_THROW(check_route(*after.content, after.goals, old), std::runtime_error);
+
+    // With no later goal and no expectation to give it away.
+    const Trial short_run(first_room, "go entrance_2");
+    EXPECT_THROW(check_route(*after.content, short_run.goals, short_run.legs), std::runtime_error);
 }
 
 TEST(Router, SaysWhichGoalIsAtFault) {

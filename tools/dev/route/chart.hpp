@@ -5,42 +5,14 @@
 #include <span>
 #include <vector>
 
-#include "dev/route/moves.hpp"
-#include "dev/route/survey.hpp"
+#include "dev/route/poses.hpp"
 
 namespace draskel::route {
-
-// Negative to the left.
-enum Gear : int { walking = 0, second = 1, third = 2 };
-
-// The lowest phases count the cells of flight left before falling begins; 0 also stands.
-enum Phase : int {
-    longest_flight = 13,
-    climb,
-    hung,
-    soar,
-    wound_up,
-    slam,
-    heavy_slam,
-    phase_count
-};
-
-struct Pose {
-    Cell cell;
-    int gear = walking;
-    int phase = 0;
-};
-
-struct Link {
-    Pose to;
-    int steps;
-    Buttons hint;
-};
 
 class Chart {
 public:
     static constexpr int none = -1;
-    static constexpr int dearest_link = 1023;
+    
 
     struct Source {
         int pose;
@@ -79,8 +51,7 @@ private:
     int enter(const Pose& pose);
 
     Survey survey_;
-    int jump_height_;
-    bool can_run_, armed_;
+    Abilities abilities_;
     int solids_;
     std::vector<int> numbers_;
     std::vector<Pose> poses_;

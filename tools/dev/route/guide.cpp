@@ -27,7 +27,7 @@ void Guide::start_over() {
     std::iota(unsown_.begin(), unsown_.end(), 0);
     std::ranges::stable_sort(unsown_, std::greater{}, [&](int i) { return targets_[i].handicap; });
     marks_.assign(chart_.size(), {});
-    waiting_.assign(Chart::dearest_link + dearest_toll + 1, {});
+    waiting_.assign(dearest_link + dearest_toll + 1, {});
     waiting_count_ = radius_ = 0;
 }
 

@@ -128,11 +128,6 @@ bool taken(const World& world, const Instance* thing) {
     return thing->kind == Kind::obj_treasure && world.global.saveroom.has(*thing);
 }
 
-// A knock at the customer's door is as final as the gate, though its scene is long.
-bool level_ended(const World& world) {
-    return world.exists(Kind::obj_endlevelfade) || world.player1().in(state_transitioncutscene);
-}
-
 const Form& form_called(const std::string& name) {
     const auto form = std::ranges::find(forms(), name, &Form::name);
     if (form == forms().end()) throw std::runtime_error("there is no form called " + name);
@@ -182,6 +177,11 @@ Quest leaving_quest(const Content& content, const World& world) {
 }
 
 }  // namespace
+
+// A knock at the customer's door is as final as the gate, though its scene is long.
+bool level_ended(const World& world) {
+    return world.exists(Kind::obj_endlevelfade) || world.player1().in(state_transitioncutscene);
+}
 
 Quest passage_quest(const Content& content, const World& world, Room to, std::optional<Box> via) {
     const std::string name(room_name(to));

@@ -7,7 +7,9 @@
 
 namespace draskel::route {
 
-// All of these throw std::runtime_error if the room has nothing that would do.
+bool level_ended(const World& world);
+
+// The quests throw std::runtime_error if the room has nothing that would do.
 
 // Through a passage to a neighbouring room; with `via`, through one that touches that area.
 Quest passage_quest(const Content& content, const World& world, Room to, std::optional<Box> via);

@@ -105,7 +105,6 @@ std::vector<std::string> Router::pursue(const std::vector<Goal>& goals) {
         }
     }
     old_legs_.clear();
-
     return unmet;
 }
 
@@ -118,36 +117,43 @@ std::vector<Leg> Router::legs_so_far() const {
 }
 
 void Router::pursue(const Goal& goal) {
-    using enum Verb;
-    if (goal.verb == expect) return run_.tally.verify(run_.world, goal);
+    if (goal.verb == Verb::expect) return run_.tally.verify(run_.world, goal);
     ++goal_number_;
     const std::size_t legs_before = legs_.size();
-    if (goal.verb <= hold) {
-        play_keys(goal);
-    } else if (goal.verb == go) {
-        came_from_.push_back(run_.world.room());
-        travel(goal, [&](Room room) { return room == goal.room; });
-    } else if (goal.verb == back) {
-        if (came_from_.empty()) throw std::runtime_error("there is nowhere to go back to");
-        travel(goal, [&](Room room) { return room == came_from_.back(); });
-        came_from_.pop_back();
-    } else if (goal.verb == fight) {
-        this->fight(goal);
-    } else if (goal.verb == sweep || goal.verb == get) {
-        this->sweep(goal);
-    } else {
-        if (goal.verb == exit && goal.kinds.empty()) {
-            travel(goal, [&, level = level_of(run_.world.room())](Room room) {
-                return level_of(room) == level && holds(content_, room, Kind::obj_exitgate);
-            });
-        }
-        if (const auto first = preparation_for(run_.world, goal)) fulfil(goal, *first);
-        fulfil(goal, quest_for(content_, run_.world, goal));
-    }
+    play(goal);
+    // A route has a leg for every goal, to be checked against.
     if (legs_.size() == legs_before) {
         begin_leg(goal);
         end_leg("there already");
     }
+}
+
+void Router::play(const Goal& goal) {
+    switch (goal.verb) {
+        case Verb::keys:
+        case Verb::wait:
+        case Verb::tap:
+        case Verb::hold: return play_keys(goal);
+        case Verb::fight: return fight(goal);
+        case Verb::get:
+        case Verb::sweep: return sweep(goal);
+        case Verb::go:
+            came_from_.push_back(run_.world.room());
+            return travel(goal, [&](Room room) { return room == goal.room; });
+        case Verb::back:
+            if (came_from_.empty()) throw std::runtime_error("there is nowhere to go back to");
+            travel(goal, [&](Room room) { return room == came_from_.back(); });
+            return came_from_.pop_back();
+        case Verb::exit:
+            if (!goal.kinds.empty()) break;
+            travel(goal, [&, level = level_of(run_.world.room())](Room room) {
+                return level_of(room) == level && holds(content_, room, Kind::obj_exitgate);
+            });
+            break;
+        default: break;
+    }
+    if (const auto first = preparation_for(run_.world, goal)) fulfil(goal, *first);
+    fulfil(goal, quest_for(content_, run_.world, goal));
 }
 
 void Router::play_keys(const Goal& goal) {
@@ -207,15 +213,16 @@ void Router::fight(const Goal& goal) {
         }
     }
     const World& world = run_.world;
-    for (const Room room = world.room(); presents_left(world) || world.room() != room;) {
-        const std::optional<Id> box =
-            world.room() == room ? next_present(run_.fork()) : std::nullopt;
-        if (!box) throw std::runtime_error("the fight was lost");
+    const Room arena = world.room();
+    while (presents_left(world)) {
+        const std::optional<Id> box = next_present(run_.fork());
+        if (!box) break;
         search_and_play(Chart(world), ambush_quest(world, *box));
         for (int steps = 0; steps < longest_pose && !present_open(world); ++steps) run_.step({});
-        if (!search_and_play(Chart(world), blow_quest(world)).found)
-            run_.play(std::vector<Buttons>(10));
+        const bool hit = search_and_play(Chart(world), blow_quest(world)).found;
+        if (!hit) run_.step({});
     }
+    if (presents_left(world) || world.room() != arena) throw std::runtime_error("the fight was lost");
     end_leg("won");
 }
 

@@ -32,6 +32,7 @@ public:
 
 private:
     void pursue(const Goal& goal);
+    void play(const Goal& goal);
     void play_keys(const Goal& goal);
     void travel(const Goal& goal, const std::function<bool(Room)>& will_do);
     void fulfil(const Goal& goal, Quest quest);

@@ -4,10 +4,23 @@
 
 #include <stdexcept>
 
+#include "dev/route/quests.hpp"
 #include "dev/route/safety.hpp"
 #include "game.hpp"
 
 namespace draskel::route {
+
+namespace {
+
+// Only for goals that leave a mark; a miss of another shows in those that follow.
+bool outcome_stands(const Content& content, const World& world, const Goal& goal) {
+    if (goal.room) return world.room() == goal.room;
+    if (goal.verb == Verb::get) return quarry_of(content, world, goal).empty();
+    if (goal.verb == Verb::pillar) return world.global.panic;
+    return goal.verb != Verb::exit || level_ended(world);
+}
+
+}  // namespace
 
 void Run::step(const Hands& hands) {
     const Room room = world.room();
@@ -53,6 +66,7 @@ Tally check_route(const Content& content, const Goals& goals, const std::vector<
                 }
                 run.play(leg->inputs);
             }
+            if (!outcome_stands(content, run.world, goal)) throw std::runtime_error("it is not reached");
         } catch (const std::runtime_error& error) {
             throw std::runtime_error(
                 fmt::format("{}: '{}': {}", goal.place, goal.text, error.what()));
