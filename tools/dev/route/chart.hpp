@@ -12,7 +12,6 @@ namespace draskel::route {
 class Chart {
 public:
     static constexpr int none = -1;
-    
 
     struct Source {
         int pose;

@@ -326,7 +326,8 @@ void list_links(const Survey& survey, Abilities able, const Pose& from, std::vec
     Linker{survey, able, from, links}.list();
 }
 
-void list_poses(const Survey& survey, Abilities able, const obj_player& p, std::vector<Link>& links) {
+void list_poses(const Survey& survey, Abilities able, const obj_player& p,
+                std::vector<Link>& links) {
     const int gear = gear_of(p);
     const Buttons onward = dash | toward(p.xscale);
     const bool standing = p.grounded && p.vsp >= 0;

@@ -50,6 +50,7 @@ struct Abilities {
 // Both add to `links`.
 void list_links(const Survey& survey, Abilities able, const Pose& from, std::vector<Link>& links);
 // The poses that the player may be said to be in, or to be some steps short of.
-void list_poses(const Survey& survey, Abilities able, const obj_player& p, std::vector<Link>& links);
+void list_poses(const Survey& survey, Abilities able, const obj_player& p,
+                std::vector<Link>& links);
 
 }  // namespace draskel::route

@@ -222,7 +222,8 @@ void Router::fight(const Goal& goal) {
         const bool hit = search_and_play(Chart(world), blow_quest(world)).found;
         if (!hit) run_.step({});
     }
-    if (presents_left(world) || world.room() != arena) throw std::runtime_error("the fight was lost");
+    if (presents_left(world) || world.room() != arena)
+        throw std::runtime_error("the fight was lost");
     end_leg("won");
 }
 

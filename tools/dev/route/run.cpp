@@ -66,7 +66,8 @@ Tally check_route(const Content& content, const Goals& goals, const std::vector<
                 }
                 run.play(leg->inputs);
             }
-            if (!outcome_stands(content, run.world, goal)) throw std::runtime_error("it is not reached");
+            if (!outcome_stands(content, run.world, goal))
+                throw std::runtime_error("it is not reached");
         } catch (const std::runtime_error& error) {
             throw std::runtime_error(
                 fmt::format("{}: '{}': {}", goal.place, goal.text, error.what()));
