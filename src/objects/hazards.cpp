@@ -123,24 +123,28 @@ struct obj_press : Instance {
 
 struct obj_beartrap : Touchable<Body> {
     static constexpr Kind own_kind = Kind::obj_beartrap;
+    static constexpr int presses_to_open = 8;  // each counts twice
 
     int press = 0;
     bool closed = false;
     bool drop = false;
 
-    bool forced() const { return press >= 8; }
+    bool forced() const { return press >= presses_to_open; }
 
     void create(World&) override { grav = 0.5; }
 
     void step(World& world) override {
         if (on_last_frame()) frame_speed = 0;
-        if (forced() && !drop) let_go(world);
         if (closed) y = world.player1().y;
+        // A catch that is dragged or knocked out of it leaves it nothing to hold.
+        if (closed && !world.meets(*this, Kind::obj_player)) press = presses_to_open;
+        if (forced() && !drop) let_go(world);
         if (drop) fly(*this, 20);
     }
 
     void let_go(World& world) {
         for (obj_player& p : Team(world)) {
+            if (!p.in(state_bossintro)) continue;
             p.frame = 0;
             p.timers.start(obj_player::recovery_timer, 60);
             p.state = state_hurt;
@@ -150,6 +154,7 @@ struct obj_beartrap : Touchable<Body> {
     }
 
     void touch(World& world, obj_player&) override {
+        if (world.player1().in(state_gameover, state_timesup)) return;
         if (!drop && !world.player1().in(state_bossintro)) {
             world.spawn<obj_press>(x, y - 75).ID = id;
         }

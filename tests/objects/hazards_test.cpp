@@ -34,6 +34,23 @@ TEST(Hazards, ABearTrapHoldsUntilFourPressesOnTheGround) {
     game.run_until(state_normal);
 }
 
+TEST(Hazards, ABearTrapFallsAwayFromACatchThatIsTakenFromIt) {
+    Yard game(track(2, {"t...."}), "legend.t = 'obj_beartrap'");
+    game.hold(pad::right).run_until(state_bossintro);
+    game.player().x -= 64;
+    game.run_until_gone(Kind::obj_beartrap);
+    EXPECT_EQ(game.count(Kind::obj_press), 0);
+    game.run_until(state_normal);
+}
+
+TEST(Hazards, ABearTrapDoesNotKeepThePlayerFromDying) {
+    Yard game(track(2, {"t...."}), "legend.t = 'obj_beartrap'");
+    game.hold(pad::right).run_until(state_bossintro);
+    game.global().playerhealth = 0;
+    EXPECT_EQ(game.run(10).player().state, state_gameover);
+    EXPECT_LE(game.count(Kind::obj_press), 1);
+}
+
 TEST(Hazards, WhatFallsOnAPlayerStunsItForAWhile) {
     const std::string_view rooms[] = {
         "\n#.b......#\n#........#\n#........#\n#........#\n#.A......#\n##########",

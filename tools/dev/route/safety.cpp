@@ -14,7 +14,7 @@ bool danger_near(const World& world) {
     return std::ranges::any_of(
         std::initializer_list<Kind>{Kind::obj_hallway, Kind::obj_pitfall, Kind::obj_boxofpizza,
                                     Kind::obj_hurtbox, Kind::obj_spike, Kind::obj_water2,
-                                    Kind::obj_hungrypillar},
+                                    Kind::obj_hungrypillar, Kind::obj_beartrap},
         [&](Kind kind) { return world.in_box(reach, kind) != nullptr; });
 }
 
@@ -35,7 +35,10 @@ bool survives(Play play, Buttons buttons) {
 }  // namespace
 
 // A scalding costs nothing, and is often the way up.
-bool hurting(const obj_player& p) { return p.in(state_hurt, state_ejected); }
+bool hurting(const obj_player& p) {
+    const bool trapped = p.in(state_bossintro) && p.shows(p.spr_hurt);
+    return trapped || p.in(state_hurt, state_ejected);
+}
 
 bool safe(const Play& play) {
     if (!danger_near(play.world)) return true;

@@ -15,7 +15,7 @@ constexpr std::pair<Kind, Feature> marked_kinds[] = {
     {Kind::obj_water2, water},         {Kind::obj_hallway, opening},
     {Kind::obj_pitfall, opening},      {Kind::obj_tomatoblock, spring},
     {Kind::obj_superspring, launcher}, {Kind::obj_glassblock, glass},
-    {Kind::obj_balloon, spring},
+    {Kind::obj_balloon, spring},       {Kind::obj_beartrap, hazard},
 
 };
 
