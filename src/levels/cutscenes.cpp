@@ -86,7 +86,9 @@ struct obj_glonk_pushbutton final : Touchable<Body> {
         hspeed = -0.9;
         sprite = spr_glonk_sneak;
         show_message(world, "UH OH... HERE COMES THE GLONK...", 210);
-        for (obj_player& p : Team(world)) p.sprite = p.spr_idle;
+        for (obj_player& p : Team(world)) {
+            if (watching(p)) p.sprite = p.spr_idle;
+        }
     }
 
     void step(World& world) override {
@@ -97,10 +99,15 @@ struct obj_glonk_pushbutton final : Touchable<Body> {
         }
         if (whole_frame() == pushing_frame) {
             world.global.panic = true;
-            for (obj_player& p : Team(world)) p.play(p.spr_bossintro);
+            for (obj_player& p : Team(world)) {
+                if (watching(p)) p.play(p.spr_bossintro);
+            }
         }
         scr_collide(world, *this);
     }
+
+    // Poses and forms end with their own sprites, and would never end with another.
+    static bool watching(const obj_player& p) { return p.in(state_normal); }
 
     void touch(World& world, obj_player& p) override {
         if (!p.in(state_mach2, state_mach3)) return;
@@ -131,6 +138,7 @@ struct obj_ufotransition final : Instance {
         if (!touch) return;
         y -= 2;
         for (obj_player& p : Team(world)) {
+            p.state = state_normal;  // out of any run or pose, which could not end in the beam
             p.sprite = spr_player_ufotransition;
             p.frame_speed = 0.35;
             p.y = y + 30;

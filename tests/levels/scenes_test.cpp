@@ -47,6 +47,19 @@ TEST(GlonksButton, StartsTheEscapeUnlessHeIsRunDown) {
     }
 }
 
+TEST(Scenes, LeaveNobodyStuckInATaunt) {
+    for (const auto& [scene, steps] :
+         {std::pair{"obj_glonk_pushbutton", 295}, std::pair{"obj_ufotransition", 5}}) {
+        Playtest game(street, std::string("legend.s = '") + scene + "'");
+        game.run(steps).tap(taunt).run(2);
+        ASSERT_TRUE(game.player().in(state_backbreaker)) << scene;
+        if (Instance* saucer = game.world.first(Kind::obj_ufotransition)) {
+            saucer->x = game.player().x;
+        }
+        EXPECT_FALSE(game.run(90).player().in(state_backbreaker)) << scene;
+    }
+}
+
 TEST(Stairs, HideThePlayerAndLeadToTheLevelAfterTheLast) {
     constexpr std::string_view landing = R"(
         #.....#
