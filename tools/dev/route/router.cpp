@@ -271,6 +271,9 @@ void Router::sweep(const Goal& goal) {
         quest.tries = outdated ? glance : round * goal.effort;
         quest.insists = quest.may_be_hurt = goal.verb == Verb::get;
         finding = search_and_play(bearings->chart, quest);
+        if (!finding.found && finding.cornered && !std::exchange(quest.may_be_hurt, true)) {
+            finding = search_and_play(bearings->chart, quest);
+        }
         tries += finding.tries;
         if (finding.found) continue;
         if (outdated) {

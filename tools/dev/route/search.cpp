@@ -97,7 +97,8 @@ public:
                 tries_ % 3 == 0 && (stalled_ > patience || tries_ > 4 * long_patience);
             Queue& queue = roaming ? least_tried() : by_promise_;
             const int index = pop(queue);
-            if (index < 0 && !roaming) break;
+            cornered_ = index < 0 && !roaming;
+            if (cornered_) break;
             if (index < 0) continue;
             try_next_move(index);
             queue.emplace(roaming ? staleness(nodes_[index]) : price(nodes_[index]), index);
@@ -373,7 +374,7 @@ private:
 
     Finding finding() const {
         const int last = winner_ >= 0 ? winner_ : found_ ? 0 : best_;
-        Finding result{.found = found_ || winner_ >= 0, .tries = tries_};
+        Finding result{.found = found_ || winner_ >= 0, .cornered = cornered_ || nodes_.empty(), .tries = tries_};
         if (last < 0) return result;
         result.target = nodes_[last].target;
         result.nearest = cell_at(nodes_[last].at.x, nodes_[last].at.y);
@@ -402,7 +403,7 @@ private:
     std::deque<int> kept_;  // the nodes that have a world, oldest first; the root always has
     int best_ = -1, winner_ = -1;
     int tries_ = 0, stalled_ = 0;
-    bool found_ = false;
+    bool found_ = false, cornered_ = false;
 };
 
 }  // namespace
