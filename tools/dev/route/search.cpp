@@ -374,7 +374,9 @@ private:
 
     Finding finding() const {
         const int last = winner_ >= 0 ? winner_ : found_ ? 0 : best_;
-        Finding result{.found = found_ || winner_ >= 0, .cornered = cornered_ || nodes_.empty(), .tries = tries_};
+        Finding result{.found = found_ || winner_ >= 0,
+                       .cornered = cornered_ || nodes_.empty(),
+                       .tries = tries_};
         if (last < 0) return result;
         result.target = nodes_[last].target;
         result.nearest = cell_at(nodes_[last].at.x, nodes_[last].at.y);

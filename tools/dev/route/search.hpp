@@ -23,7 +23,7 @@ struct Quest {
 
 struct Finding {
     bool found = false;
-    bool cornered = false;  // every move was tried, and all were dead ends
+    bool cornered = false;        // every move was tried, and all were dead ends
     std::vector<Buttons> inputs;  // to the goal, or else to where it seemed nearest
     int target = 0;               // the one that it was making for
     int tries = 0;
