@@ -172,8 +172,7 @@ Room bench_arrivals(const Content& content, const std::vector<Room>& rooms, Cons
     report("draw calls in a frame, at most", calls.figure, "", 20, room_name(calls.room));
     report("a room change, against its fade", change.figure, "ms", 23 * frame_ms,
            room_name(change.room));
-    report("the longest frame after a fade", stall.figure, "ms", frame_ms,
-           room_name(stall.room));
+    report("the longest frame after a fade", stall.figure, "ms", frame_ms, room_name(stall.room));
     return slowest.room;
 }
 
