@@ -54,7 +54,7 @@ void build_up_to_roll(obj_player& p) {
 
 void splinter(World& world, obj_player& p) {
     bump_off_wall(world, p, 2, 2);
-    for (int splinter = 0; splinter < 10; ++splinter) {
+    for (int piece = 0; piece < 10; ++piece) {
         const Point offset{world.random.real(-15, 15), world.random.real(-15, 15)};
         world.spawn(Kind::obj_wooddebris, p.x + offset.x, p.y + offset.y);
     }
@@ -133,6 +133,7 @@ void scr_player_barrelroll(World& world, obj_player& p) {
     fall_heavily(p);
     if (p.grounded && p.input_buffer_jump < 5) p.vsp = -5;
     buffer_jump(p);
+    // With the standing mask, so a gap too low for the move breaks the barrel too.
     if (blocked_ahead(world, p)) splinter(world, p);
     world.spawn(Kind::obj_mach2effect, p.x, p.y);
     show(p, spr_player_barrelroll, 0.45);

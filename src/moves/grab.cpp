@@ -137,8 +137,9 @@ void scr_player_handstandjump(World& world, obj_player& p) {
     }
 
     buffer_jump(p);
-    if (p.grounded && jump_buffered(p))
+    if (p.grounded && jump_buffered(p)) {
         take_off(world, p, p.spr_suplexdashjumpstart, jump_speed(p));
+    }
     if (wall_ahead(world, p) && !breakable_at(world, p, p.xscale)) dash_into_wall(world, p);
     raise_slide_dust(world, p, 5, p.xscale);
     p.frame_speed = usual_pace;

@@ -8,6 +8,7 @@
 #include "player/footwork.hpp"
 #include "player/quakes.hpp"
 #include "player/routines.hpp"
+#include "player/starts.hpp"
 #include "player/surroundings.hpp"
 
 namespace draskel {
@@ -99,7 +100,7 @@ void scr_player_portal(World& world, obj_player& p) {
     p.mach2 = 0;
     if (!finished(p, spr_pizzaportalentrancestart)) return;
     world.spawn(Kind::obj_pizzaportalfade, p.x, p.y);
-    p.state = state_freefall;
+    plunge(p);
 }
 
 void scr_player_titlescreen(World&, obj_player& p) {

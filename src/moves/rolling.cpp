@@ -64,8 +64,9 @@ void scr_player_tumble(World& world, obj_player& p) {
     const bool starting = p.shows(p.spr_tumblestart);
     coast(p);
     p.movespeed = starting ? 6 : 14;
-    if (starting && p.frame < tumble_tuck_frame && !scr_slope(world, p))
+    if (starting && p.frame < tumble_tuck_frame && !scr_slope(world, p)) {
         p.frame = tumble_tuck_frame;
+    }
     chain(p, p.spr_tumblestart, p.spr_tumble);
     const bool stopped = solid_at(world, p, p.xscale) || dead_end_ahead(world, p);
     if (stopped && !breakable_at(world, p, p.hsp)) tumble_into_wall(world, p);

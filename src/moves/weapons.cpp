@@ -29,8 +29,9 @@ struct obj_shotgunbullet : Instance {
             world.remove(*block);
         } else if (scr_solid(world, *this, x + spd, y)) {
             // It stops short of a solid, so glass would never feel its touch.
-            if (Instance* pane = world.meeting(*this, Kind::obj_glassblock, spd))
+            if (Instance* pane = world.meeting(*this, Kind::obj_glassblock, spd)) {
                 world.remove(*pane);
+            }
             world.remove(*this);
             return;
         }

@@ -37,9 +37,8 @@ void scr_player_freefallprep(World& world, obj_player& p) {
     steer_slam(world, p);
     p.frame_speed = 0.5;
     if (p.on_last_frame()) {
-        p.state = state_freefall;
+        plunge(p);
         p.vsp += 14;
-        p.sprite = armed_or(p, p.spr_shotgunjump3, p.spr_bodyslamfall);
     }
 }
 

@@ -109,8 +109,9 @@ void Player::on_timer(World& world, Timer timer) {
 }
 
 void Player::contacts(World& world) {
-    if (world.global.coop && touches(world.partner(*this)))
+    if (world.global.coop && touches(world.partner(*this))) {
         meet_partner(world, world.partner(*this));
+    }
 }
 
 void Player::outside_view(World& world) { catch_up(world, *this); }

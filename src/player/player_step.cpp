@@ -10,6 +10,7 @@
 #include "player/player.hpp"
 #include "player/routines.hpp"
 #include "player/run_reset.hpp"
+#include "player/starts.hpp"
 #include "player/trails.hpp"
 #include "sounds.hpp"
 
@@ -174,7 +175,7 @@ void fall_back_from_sky(obj_player& p) {
     if (p.y >= -800) return;
     p.x = p.roomstartx;
     p.y = -500;
-    p.state = state_freefall;
+    plunge(p);
     p.vsp = 10;
 }
 

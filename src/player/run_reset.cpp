@@ -2,6 +2,7 @@
 
 #include "core/achievements.hpp"
 #include "core/toppins.hpp"
+#include "player/footwork.hpp"
 
 namespace draskel {
 
@@ -47,12 +48,12 @@ void start_afresh(obj_player& p) {
     p.box = false;
     p.treasure_room = {};
 
-    p.grav = 0.5;
+    p.grav = player_gravity;
     p.hsp = p.vsp = p.mach2 = 0;
     p.xscale = p.dir = 1;
     p.yscale = 1;
     p.momemtum = p.jumpstop = p.grinding = p.suplexmove = false;
-    p.input_buffer_jump = 8;
+    p.input_buffer_jump = jump_buffer_steps;
     p.ladderbuffer = 0;
 
     p.jumpAnim = p.crouchAnim = true;

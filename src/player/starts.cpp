@@ -54,6 +54,11 @@ void start_body_slam(obj_player& p, Real hop) {
     p.vsp = -hop;
 }
 
+void plunge(obj_player& p) {
+    p.state = state_freefall;
+    p.sprite = armed_or(p, p.spr_shotgunjump3, p.spr_bodyslamfall);
+}
+
 void land_body_slam(obj_player& p) {
     p.state = state_freefallland;
     p.play(armed_or(p, p.spr_shotgunjump2, p.spr_bodyslamland));

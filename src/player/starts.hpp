@@ -17,6 +17,7 @@ void start_slide(obj_player& p, Sprite pose);
 // `p` hops up by `hop` as it winds up.
 void start_body_slam(obj_player& p, Real hop);
 inline Real body_slam_hop(const obj_player& p) { return p.is_draskel() ? 5 : 7; }
+void plunge(obj_player& p);
 void land_body_slam(obj_player& p);
 
 // The grab key fires a carried gun if up is held, and otherwise starts the grab dash.

@@ -92,6 +92,7 @@ TEST_F(Portal, LeadsBackToTheTreasureRoomDuringTheEscape) {
     game.run_until(state_freefall);
     EXPECT_EQ(game.world.room(), Room::floor1_roomtreasure);
     EXPECT_EQ(game.player().x, 8 * 32 + 16);
+    EXPECT_TRUE(game.drawn(game.player().spr_bodyslamfall));
     EXPECT_EQ(game.global().baddieroom.size(), 0);
     game.run_until(state_normal);
     game.run_until_gone(Kind::obj_portalentrance);

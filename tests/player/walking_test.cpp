@@ -76,7 +76,8 @@ TEST(Jump, FromHighUpLandsFaceFirst) {
     game.run_until(state_freefallland);
     EXPECT_EQ(game.heard(sfx_groundpound), 1);
     game.run_until(state_normal);
-    EXPECT_TRUE(game.run(1).player().shows(p.spr_facehurtup, p.spr_facehurt));
+    EXPECT_EQ(game.run(8).player().sprite, p.spr_facehurtup);
+    game.run_until([&] { return p.shows(p.spr_facehurt); }, 20);
 }
 
 TEST(Crouch, CrawlsThroughAGapOfOneCellAndStandsUpOnlyBeyondIt) {
