@@ -4,6 +4,7 @@
 #include "core/signals.hpp"
 #include "hud/menus.hpp"
 #include "levels/passages.hpp"
+#include "objects/contact.hpp"
 #include "player/characters.hpp"
 #include "sounds.hpp"
 
@@ -25,7 +26,7 @@ constexpr Candidate candidates[] = {
      Kind::obj_draskelselect,
      spr_draskelselect,
      spr_draskelselected,
-     spr_draskelpalette,
+     spr_draspalette,
      2,
      {344, 94}},
     {Character::glonk,
@@ -98,10 +99,8 @@ struct obj_characterselect final : Instance {
     }
 
     void on_timer(World& world, Timer) override {
-        start_fade(world);
-        world.player1().targetRoom = Room::hub_room1;
-        world.player1().state = state_normal;
-        if (world.global.coop) world.player2().state = state_normal;
+        fade_to(world, Room::hub_room1);
+        for (obj_player& p : Team(world)) p.state = state_normal;
     }
 
     void draw(World& world, Canvas& canvas) override {

@@ -72,18 +72,17 @@ std::optional<int> pressed_key(const Controls& controls) {
 }
 
 void save_keys(SaveFile save, const Bindings& bindings, int player) {
-    for (const Action action : all_actions) {
-        if (action == Action::shoot) continue;
+    using enum Action;
+    for (const Action action : {up, right, left, down, jump, slap, attack, taunt, start}) {
         save.write(keyboard_section(player), name_of(action), bindings[action].key);
     }
 }
 
-struct obj_keyconfig final : Instance {
+struct obj_keyconfig final : KeyConfigScreen {
     static constexpr Kind own_kind = Kind::obj_keyconfig;
 
     int key_select = 0;
     bool selecting = false;  // the highlighted row waits for a key
-    int player = 0;          // the page: 1 shows player 2's keys
 
     int& binding(World& world, int row) const {
         return (player == 0 ? world.global.bindings : world.global.bindingsN)[rows[row].action].key;

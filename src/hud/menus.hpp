@@ -15,6 +15,11 @@ struct MainMenu : Instance {
     bool selected = false;  // an entry is taken, and the menu ignores input
 };
 
+// The same of obj_keyconfig.
+struct KeyConfigScreen : Instance {
+    int player = 0;  // the page: 1 shows player 2's keys
+};
+
 // This step's presses: player 1's keys, or the arrows, Enter and Escape whatever the bindings.
 struct MenuKeys {
     int across, down;  // -1, 0 or 1

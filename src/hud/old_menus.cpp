@@ -146,14 +146,9 @@ struct obj_manual final : Instance {
 
     void step(World& world) override {
         const Keys& keys = world.player1();
-        if (keys.key_right2 && i + 1 < spr_manual.frames()) turn(world, 1);
-        if (keys.key_left2 && i > 0) turn(world, -1);
+        if (keys.key_right2) move_cursor(world, i, 1, spr_manual.frames());
+        if (keys.key_left2) move_cursor(world, i, -1, spr_manual.frames());
         if (keys.key_slap2 || keys.key_start || world.controls.key(f5).pressed) world.remove(*this);
-    }
-
-    void turn(World& world, int pages) {
-        i += pages;
-        scr_soundeffect(world, sfx_softland);
     }
 
     void destroy(World& world) override { wake_main_menu(world); }

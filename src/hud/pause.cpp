@@ -3,6 +3,7 @@
 
 #include "art/hud.hpp"
 #include "core/signals.hpp"
+#include "hud/menus.hpp"
 #include "levels/escape.hpp"
 #include "levels/passages.hpp"
 #include "player/characters.hpp"
@@ -29,7 +30,7 @@ void start_pause_fade(World& world) {
 }
 
 struct PauseMenu : obj_pause {
-    enum Entry { resume, retry, exit };
+    enum Entry { resume, retry, exit, entry_count };
 
     int selected = resume;
     Keys keys;
@@ -43,8 +44,8 @@ struct PauseMenu : obj_pause {
         if (!pause) return;
 
         scr_getinput(world, keys);
-        if (keys.key_down2 && selected < exit) move_cursor(world, 1);
-        if (keys.key_up2 && selected > resume) move_cursor(world, -1);
+        if (keys.key_down2) move_cursor(world, selected, 1, entry_count);
+        if (keys.key_up2) move_cursor(world, selected, -1, entry_count);
         if (keys.key_jump && selected == retry) start_again(world);
         if (keys.key_jump2 && selected == exit) leave_for_title(world);
         if (keys.key_jump2 && selected == resume) start_pause_fade(world);
@@ -57,11 +58,6 @@ struct PauseMenu : obj_pause {
     static bool can_pause(Room room) {
         return room != Room::rank_room && room != Room::Realtitlescreen &&
                room != Room::timesuproom;
-    }
-
-    void move_cursor(World& world, int by) {
-        selected += by;
-        scr_soundeffect(world, sfx_softland);
     }
 
     void start_again(World& world) {

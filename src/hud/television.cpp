@@ -57,6 +57,10 @@ struct Television : obj_tv {
         if (p.in(state_keyget)) show_message(world, "GOT THE KEY!", 50);
     }
 
+    void end_step(World& world) override {
+        if (visible && shows_score(world)) chose = false;
+    }
+
     void on_timer(World&, Timer) override {
         showtext = false;
         tvsprite = spr_tvdefault;
@@ -69,15 +73,12 @@ struct Television : obj_tv {
         const auto write = [&](const std::string& text, Real at_x, Real at_y) {
             canvas.text(font_text, text, at_x, at_y, {.align = Align::centre});
         };
-        const bool set_shown = world.room() != Room::strongcold_endscreen;
-        if (set_shown) canvas.sprite(tvsprite, frame, 832, 74, hud_style(alpha));
+        if (set_shown(world)) canvas.sprite(tvsprite, frame, 832, 74, hud_style(alpha));
         write(message, xi, yi);
         if (shows_combo(global)) write(std::to_string(global.combo), 852, 75);
-        if (global.miniboss) {
-            write(std::to_string(global.boxhp), 832, 60);
-        } else if (tvsprite == spr_tvdefault && set_shown) {
+        if (global.miniboss) write(std::to_string(global.boxhp), 832, 60);
+        if (shows_score(world)) {
             write(std::to_string(world.global.score_of(world.leader().number())), 832, 60);
-            chose = false;
         }
         if (world.exists(Kind::obj_pizzaball)) {
             write(std::to_string(global.golfhit) + " GOLF HIT", 832, 300);
@@ -167,6 +168,13 @@ struct Television : obj_tv {
         show(scolding ? tvsprite : world.random.pick(pictures), usual_speed, 150);
         say("YOU HAVE HURT DRASKEL " + std::to_string(world.global.hurtmilestone) + " TIMES...");
         world.global.hurtmilestone += 3;
+    }
+
+    // The end screen has only the messages.
+    static bool set_shown(const World& world) { return world.room() != Room::strongcold_endscreen; }
+
+    bool shows_score(const World& world) const {
+        return tvsprite == spr_tvdefault && set_shown(world) && !world.global.miniboss;
     }
 
     bool shows_combo(const Globals& global) const {

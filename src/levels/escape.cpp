@@ -13,13 +13,14 @@ namespace draskel {
 
 namespace {
 
-void set_clock(World& world, int minutes, int seconds) {
+void start_clock(World& world, int minutes, int seconds) {
     Globals& global = world.global;
     global.minutes = minutes;
     global.seconds = seconds;
     global.wave = 0;
     global.maxwave = global.clock_seconds() * steps_per_second;
     if (global.panicbg) scr_panicbg_init(world);
+    world.camera().timers.start(obj_camera::tick_timer, steps_per_second);
 }
 
 }  // namespace
@@ -27,13 +28,12 @@ void set_clock(World& world, int minutes, int seconds) {
 void start_guest_challenge(World& world) {
     world.global.vexochallenge = true;
     world.global.collect = 10000;
-    set_clock(world, 9, 59);
+    start_clock(world, 9, 59);
 }
 
 void start_escape(World& world, int minutes, int seconds) {
     world.global.panic = true;
-    set_clock(world, minutes, seconds);
-    world.camera().timers.start(obj_camera::tick_timer, steps_per_second);
+    start_clock(world, minutes, seconds);
 }
 
 void start_escape(World& world, std::span<const RoomClock> clocks) {

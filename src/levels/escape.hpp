@@ -17,7 +17,7 @@ struct RoomClock {
 // Starts it with this room's time; in a room that isn't listed the clock stays as it stands.
 void start_escape(World& world, std::span<const RoomClock> clocks);
 
-// Gives the guest's challenge its points and its clock, without starting the tick.
+// Gives the guest's challenge its points and starts its clock.
 void start_guest_challenge(World& world);
 
 // What a second against the clock costs each player who can pay.

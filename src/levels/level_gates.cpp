@@ -85,7 +85,14 @@ struct obj_startgate : Passage {
     void configure(World& world, FieldReader& fields) override {
         Passage::configure(world, fields);
         read_level(fields, "level", level);
-        if (const GateLook* look = look_of(level)) sprite = look->gate;
+        if (const GateLook* look = look_of(level)) stand_as(look->gate);
+    }
+
+    // The pictures have their origins at different heights, but all stand on the same floor.
+    void stand_as(Sprite picture) {
+        y += mask.bottom - picture.mask().bottom;
+        sprite = picture;
+        mask = picture.mask();
     }
 
     void step(World& world) override {
@@ -152,10 +159,7 @@ struct obj_startgate : Passage {
     }
 
     void leave_for_level(World& world) const {
-        if (level == Level::vexochallenge) {
-            start_guest_challenge(world);
-            world.camera().timers.start(obj_camera::tick_timer, steps_per_second);
-        }
+        if (level == Level::vexochallenge) start_guest_challenge(world);
         world.music().fadeoff = 0;
         direct_players(world);
         start_fade(world);

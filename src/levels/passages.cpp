@@ -50,15 +50,21 @@ struct obj_door : Passage {
 
     bool visited = false;
     Marker last_letter = Marker::E;
+    Sprite unvisited_look;
 
     void room_start(World& world) override {
-        visited = world.meets(*this, Kind::obj_player);
-        if (world.global.saveroom.has(*this)) look_visited();
+        unvisited_look = sprite;
+        visited = world.meets(*this, Kind::obj_player) || world.global.saveroom.has(*this);
+        choose_look(world);
     }
 
     void step(World& world) override {
         find_letter(world, last_letter);
-        if (visited) look_visited();
+        choose_look(world);
+    }
+
+    void choose_look(const World& world) {
+        sprite = visited && unvisited_look != spr_pepperdoor ? visited_look() : unvisited_look;
         if (doors_shut(world)) sprite = spr_doorblocked;
     }
 
@@ -76,14 +82,14 @@ struct obj_door : Passage {
     }
 
     void enter(World& world, obj_player& p) {
-        p.lastroom = world.room();
-        p.lastroom_x = x;
-        p.lastroom_y = y;
         world.camera().chargecamera = 0;
         world.global.saveroom.add(*this);
         p.sprite = p.spr_lookdoor;
         direct_players(world);
         for (obj_player& each : world.players()) {
+            each.lastroom = world.room();
+            each.lastroom_x = x;
+            each.lastroom_y = y;
             each.frame = 0;
             each.state = state_door;
             each.mach2 = 0;
@@ -93,9 +99,7 @@ struct obj_door : Passage {
         start_fade(world);
     }
 
-    virtual void look_visited() {
-        if (sprite != spr_pepperdoor) sprite = spr_doorvisited;
-    }
+    virtual Sprite visited_look() const { return spr_doorvisited; }
 };
 
 // Entered like any door, but its fade starts the whole game over, so it needs no target.
@@ -103,7 +107,7 @@ struct obj_goldendoor : obj_door {
     static constexpr Kind own_kind = Kind::obj_goldendoor;
 
     void configure(World&, FieldReader&) override {}
-    void look_visited() override { sprite = spr_goldendoorvisited; }
+    Sprite visited_look() const override { return spr_goldendoorvisited; }
 };
 
 // There only during the guest's challenge. It opens in silence, for either player, boards or not.
@@ -123,9 +127,7 @@ struct obj_vexochallengedoor : obj_door {
         for (obj_player& each : world.players()) each.sprite = each.spr_lookdoor;
     }
 
-    void look_visited() override {
-        if (sprite != spr_pepperdoor) sprite = spr_goldendoorvisited;
-    }
+    Sprite visited_look() const override { return spr_goldendoorvisited; }
 };
 
 // A door that is only arrived at.
@@ -158,7 +160,7 @@ struct obj_doorblocked : Instance {
 struct Opening : Passage {
     void step(World& world) override {
         find_letter(world);
-        if (doors_shut(world)) sprite = spr_doorblocked;
+        sprite = doors_shut(world) ? spr_doorblocked : Sprite{};
     }
 
     // The room stretches the gap; the boards keep their own size.

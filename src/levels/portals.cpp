@@ -47,7 +47,7 @@ struct obj_portalend : Touchable<> {
     }
 
     void draw(World& world, Canvas& canvas) override {
-        canvas.begin_palette(spr_draskelpalette, world.player1().paletteselect);
+        canvas.begin_palette(spr_draspalette, world.player1().paletteselect);
         canvas.instance(*this);
         canvas.end_shader();
     }

@@ -3,6 +3,7 @@
 #include "core/terrain.hpp"
 #include "core/toppins.hpp"
 #include "levels/passages.hpp"
+#include "objects/contact.hpp"
 #include "objects/followers.hpp"
 #include "objects/particles.hpp"
 #include "player/animation.hpp"
@@ -129,7 +130,8 @@ void scr_player_transitioncutscene(World& world, obj_player& p) {
 // Thrown out of a boss's room, through its floor.
 void scr_player_ejected(World& world, obj_player& p) {
     if (p.y > world.room_height() + 100 && !fading(world)) {
-        return_to_last_door(world, p);
+        // A partner who was still falling would go on through the next room's floor.
+        for (obj_player& each : Team(world)) return_to_last_door(world, each);
     }
     p.sprite = p.spr_deathend;
     fly(p);

@@ -40,7 +40,8 @@ void drop_out_on_request(World& world, const obj_player& p) {
     world.spawn(Kind::obj_dashcloud, p.x, p.y).sprite = spr_bombexplosion;
     spawn_many(world, 6, Kind::obj_baddiegibs, p.x, p.y);
     world.global.coop = false;
-    world.player1().depth = -7;
+    // Let go any later, player 1 would be dropped where player 2 is parked.
+    if (world.player1().in(state_grabbed)) world.player1().state = state_normal;
     park_player2(world);
 }
 

@@ -89,6 +89,8 @@ void park_player2(World& world) {
     // Gimmicks move both players at once; with no mask it touches nothing wherever they put it.
     second.mask = {};
     world.player1().spotlight = true;
+    world.player1().depth = -7;
+    second.depth = -6;
     world.remove_all(Kind::obj_coopflag);
     world.remove_all(Kind::obj_cooppointer);
 }

@@ -138,7 +138,8 @@ TEST_P(Coop, AFollowerOutOfSightIsPointedAtAndComesBackWithATaunt) {
     EXPECT_EQ(victim(game).y, actor(game).y);
 }
 
-TEST_P(Coop, BothGoThroughADoorAndTheExitGateToARankOnBothScores) {
+// A door, and behind it an exit gate.
+Playtest two_rooms() {
     constexpr std::string_view room = R"(
         #..........#
         #..........#
@@ -147,11 +148,13 @@ TEST_P(Coop, BothGoThroughADoorAndTheExitGateToARankOnBothScores) {
         #..........#
         #...1......#
         ############)";
-    Playtest game =
-        begin(Playtest({{Room::chateau_2, room,
-                         "legend.1 = { kind = 'obj_door', to = 'chateau_1', marker = 'B' }"},
-                        {Room::chateau_1, room, "legend.1 = ['obj_exitgate', 'obj_doorB']"}}),
-              150);
+    return Playtest({{Room::chateau_2, room,
+                      "legend.1 = { kind = 'obj_door', to = 'chateau_1', marker = 'B' }"},
+                     {Room::chateau_1, room, "legend.1 = ['obj_exitgate', 'obj_doorB']"}});
+}
+
+TEST_P(Coop, BothGoThroughADoorAndTheExitGateToARankOnBothScores) {
+    Playtest game = begin(two_rooms(), 150);
     game.world.player1().spotlight = GetParam() == 1;
     start_escape(game.world, 2, 0);
     game.tap(keys.up).run_until([&] { return game.world.room() == Room::chateau_1; });
@@ -166,6 +169,26 @@ TEST_P(Coop, BothGoThroughADoorAndTheExitGateToARankOnBothScores) {
     game.run_until([&] { return game.drawn(GetParam() == 1 ? spr_rankS : spr_rankNS); });
     EXPECT_NEAR(game.world.save().number("Highscore", "chateau", 0), GetParam() == 1 ? 6000 : 4500,
                 5);
+}
+
+TEST_P(Coop, DroppingOutInMidGrabLeavesPlayerOneStanding) {
+    Playtest game = begin(Playtest(track(12)), 80);
+    grab_partner(game);
+    const Real x = game.player().x;
+    game.tap(hands[1].start).run(90);
+    EXPECT_EQ(game.player().state, state_normal);
+    EXPECT_EQ(game.player().x, x);
+}
+
+TEST_P(Coop, ALostFightSendsBothBackThroughTheLastDoor) {
+    Playtest game = begin(two_rooms(), 150);
+    game.world.player1().spotlight = GetParam() == 1;
+    game.tap(keys.up).run(60);
+    game.world.global.miniboss = true;
+    game.world.global.minutes = game.world.global.seconds = 0;
+    game.run_until([&] { return game.world.room() != Room::chateau_1; });
+    EXPECT_EQ(game.run(200).world.room(), Room::chateau_2);
+    EXPECT_TRUE(actor(game).grounded && victim(game).grounded);
 }
 
 INSTANTIATE_TEST_SUITE_P(EitherPlayer, Coop, testing::Values(1, 2));

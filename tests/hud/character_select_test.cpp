@@ -1,6 +1,7 @@
 #include "art/character_select.hpp"
 
 #include "art/cast.hpp"
+#include "art/faces.hpp"
 #include "sounds.hpp"
 #include "support/playtest.hpp"
 
@@ -33,7 +34,23 @@ TEST_F(CharacterSelect, TakingGlonkSwapsTheCastAndLeavesForTheHub) {
 
     game.run(1);
     EXPECT_TRUE(game.world.exists(Kind::obj_fadeout));
-    EXPECT_EQ(game.player().targetRoom, Room::hub_room1);
+    game.run(30).hold(right).run(30);
+    EXPECT_EQ(game.world.room(), Room::hub_room1);
+    EXPECT_GT(game.player().x, game.world.first(Kind::obj_doorA)->x + 50);
+    EXPECT_TRUE(game.drawn(spr_glonkHUD_idle));
+}
+
+TEST_F(CharacterSelect, InCoopEachHasACursorAndBothReachTheHub) {
+    EXPECT_FALSE(game.drawn(spr_player2cursor));
+    game.world.global.coop = true;
+    EXPECT_TRUE(game.run(1).drawn(spr_player2cursor));
+    game.tap(jump);
+    EXPECT_TRUE(game.drawn(spr_player2cursorselected));
+    EXPECT_TRUE(game.drawn(spr_draskelselected) && game.drawn(spr_glonkselected));
+
+    game.run(130).hold('D').run(30);
+    EXPECT_EQ(game.world.room(), Room::hub_room1);
+    EXPECT_GT(game.world.player2().x, game.player().x + 30);
 }
 
 TEST_F(CharacterSelect, PlayerTwoSteersTheOppositeWay) {

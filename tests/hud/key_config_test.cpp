@@ -1,3 +1,4 @@
+#include "hud/menus.hpp"
 #include "sounds.hpp"
 #include "support/playtest.hpp"
 
@@ -32,6 +33,16 @@ TEST_F(KeyConfig, ANewKeyActsAtOnceAndAfterARestart) {
     Playtest restarted(game.world.storage);
     EXPECT_FALSE(restarted.tap(up).player().key_up);
     EXPECT_TRUE(restarted.tap('I').player().key_up);
+}
+
+TEST_F(KeyConfig, PlayerTwosPageAnswersToTheirJumpAndRebindsOnlyTheirKeys) {
+    game.world.first(Kind::obj_keyconfig)->as<KeyConfigScreen>().player = 1;
+    press({jump});
+    EXPECT_TRUE(game.reads("PLAYER 2 BACK UP W DOWN S"));
+    press({'L', 'T', up, key::enter});
+    EXPECT_EQ(game.world.save().number("ControlsKeys2", "up", 0), 'T');
+    EXPECT_EQ(game.world.save().number("ControlsKeys", "up", 0), up);
+    EXPECT_TRUE(game.tap('T').world.player2().key_up);
 }
 
 TEST_F(KeyConfig, AWaitingRowTakesAnyKeyButEnter) {

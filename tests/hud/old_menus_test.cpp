@@ -1,6 +1,7 @@
 #include "art/old_menus.hpp"
 
 #include "art/cast.hpp"
+#include "hud/menus.hpp"
 #include "sounds.hpp"
 #include "support/playtest.hpp"
 
@@ -57,6 +58,13 @@ TEST(Manual, TurnsThirteenPagesAndCloses) {
     EXPECT_EQ(game.heard(sfx_softland), 12);
     EXPECT_TRUE(game.drawn(spr_manual));
     EXPECT_FALSE(game.tap(grab).drawn(spr_manual));
+}
+
+TEST(Manual, HandsControlBackToTheMainMenu) {
+    Playtest game;
+    game.run(2).world.first(Kind::obj_mainmenuselect)->as<MainMenu>().selected = true;
+    game.world.spawn(Kind::obj_manual, 0, 0);
+    game.tap(start).tap(right).tap(jump).run_until_there_is(Kind::obj_option, 10);
 }
 
 }  // namespace

@@ -45,6 +45,13 @@ TEST(GuestChallenge, RunsFromItsGateToItsRankWithThePursuerBehind) {
     EXPECT_FALSE(game.run(2).world.exists(Kind::obj_vexoexe));
 }
 
+TEST(GuestChallenge, ARetryAfterTheClockHasRunOutStartsItAgain) {
+    Playtest game = guest_challenge();
+    game.world.global.minutes = game.world.global.seconds = 0;
+    game.run(5).tap(start).run(30).tap(down).tap(jump).run(130);
+    EXPECT_TRUE(game.reads("9:57"));
+}
+
 TEST(GuestChallenge, ThePursuerHurtsUnlessItIsStruck) {
     Playtest game = guest_challenge();
     const Instance& pursuer = *game.world.first(Kind::obj_vexoexe);

@@ -72,6 +72,14 @@ TEST(Passages, BoardsKeepADoorShutUntilTheEscapeBlowsThemOffOnce) {
                  game.world.exists(Kind::obj_wooddebris));
 }
 
+TEST(Passages, ABossBoardsUpTheDoorsOnlyWhileItIsThere) {
+    Playtest game = two_doors("['obj_doorA', { kind = 'obj_door', to = 'entrance_3', dx = 128 }]");
+    const Id boss = game.world.spawn(Kind::obj_glonksatellite, 0, -500).id;
+    EXPECT_TRUE(game.run(1).drawn(spr_doorblocked));
+    game.world.remove(*game.world.find<Instance>(boss));
+    EXPECT_TRUE(game.run(1).drawn(spr_door));
+}
+
 TEST(Passages, TheGoldenDoorStartsTheGameOver) {
     Playtest game = two_doors("['obj_goldendoor', 'obj_doorA']");
     game.world.global.collect = 500;
