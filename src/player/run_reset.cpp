@@ -78,6 +78,8 @@ void scr_playerreset(World& world) {
     forget_winnings(world);
     load_achievements(world);
     world.player1().state = state_normal;
+    // In co-op the parked pose would hold player 2 still for the whole of the next run.
+    if (world.global.coop) world.player2().state = state_normal;
     for (const int number : {1, 2}) start_afresh(world.player(number));
 }
 

@@ -191,6 +191,14 @@ TEST_P(Coop, ALostFightSendsBothBackThroughTheLastDoor) {
     EXPECT_TRUE(actor(game).grounded && victim(game).grounded);
 }
 
+TEST_P(Coop, BothCanWalkAfterARetry) {
+    const std::string room = track(20);
+    Playtest game = begin(Playtest({{Room::ruin_1, room}}), 80);
+    game.tap(pad::start).run(30).tap(pad::down).run(1).tap(pad::jump).run(2);
+    const Real from = actor(game).x;
+    EXPECT_GT(actor(game.hold(keys.right).run(20)).x, from + 50);
+}
+
 INSTANTIATE_TEST_SUITE_P(EitherPlayer, Coop, testing::Values(1, 2));
 
 TEST(CoopAids, TheFlagBlinksOutAndGoesWithTheDropOut) {
