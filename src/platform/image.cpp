@@ -30,14 +30,21 @@ void Image::paste(const Image& other, int x, int y) {
 }
 
 Image load_png(const std::filesystem::path& file) {
+    Image image(0, 0);
+    load_png(file, image);
+    return image;
+}
+
+void load_png(const std::filesystem::path& file, Image& image) {
     Png png;
     if (!png_image_begin_read_from_file(&png, file.c_str())) png.fail("read", file);
     png.format = PNG_FORMAT_BGRA;
-    Image image(int(png.width), int(png.height));
+    image.width = int(png.width);
+    image.height = int(png.height);
+    image.pixels.resize(std::size_t{png.width} * png.height);
     if (!png_image_finish_read(&png, nullptr, image.pixels.data(), 0, nullptr)) {
         png.fail("read", file);
     }
-    return image;
 }
 
 void save_png(const Image& image, const std::filesystem::path& file) {

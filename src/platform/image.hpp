@@ -32,8 +32,10 @@ struct Image {
     void paste(const Image& other, int x, int y);
 };
 
-// Both take the channels as they are, and throw if the file cannot be read or written.
+// These take the channels as they are, and throw if the file cannot be read or written.
 Image load_png(const std::filesystem::path& file);
+// The same, into memory that an earlier image has used.
+void load_png(const std::filesystem::path& file, Image& image);
 void save_png(const Image& image, const std::filesystem::path& file);
 
 }  // namespace draskel

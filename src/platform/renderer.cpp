@@ -48,6 +48,21 @@ float area_in_sight(const std::array<Quad::Corner, 4>& corners) {
     return extent(&Quad::Corner::x, screen_width) * extent(&Quad::Corner::y, screen_height);
 }
 
+std::vector<std::pair<Sprite, int>> frames_in_sight(const DrawList& list) {
+    std::vector<std::pair<Sprite, int>> frames;
+    for (const auto* pass : {&list.world, &list.gui}) {
+        for (const DrawCommand& command : *pass) {
+            const auto* drawn = std::get_if<DrawSprite>(&command);
+            if (!drawn || !drawn->sprite || !(drawn->alpha > 0)) continue;
+            const int index = drawn->sprite.frame_at(drawn->frame);
+            if (area_in_sight(corners_of(*drawn, drawn->sprite->frames[index], 0)) > 0) {
+                frames.emplace_back(drawn->sprite, index);
+            }
+        }
+    }
+    return frames;
+}
+
 void show_texels(Quad& quad, const Texels& texels) {
     const Box& box = texels.box;
     for (Quad::Corner& corner : quad.corners) {
@@ -70,6 +85,7 @@ void Renderer::render(const DrawList& list, const Target& window) {
     const Box world_place = list.presentation.fill_height ? filling_height(window.size) : gui_place;
     const bool scaled = window.size != WindowSize{};
     if (scaled && !unscaled_) unscaled_.emplace();
+    cache_.gather(frames_in_sight(list));
 
     screen_ = {scaled ? Target{&*unscaled_} : window};
     // Over black, a picture's opacity is the brightness of all that is in it: no pass is needed.

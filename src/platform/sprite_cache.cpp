@@ -1,5 +1,6 @@
 #include "platform/sprite_cache.hpp"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -13,6 +14,16 @@ int planes_of(Sprite sprite) { return sprite->palette ? 3 : 1; }
 
 Box box_in_atlas(const FrameInfo& frame) {
     return Box{0, 0, frame.width, frame.height}.moved(frame.atlas_x, frame.atlas_y);
+}
+
+int area_of_atlas(Sprite sprite) {
+    int width = 0, height = 0;
+    for (const FrameInfo& frame : sprite->frames) {
+        const Box box = box_in_atlas(frame);
+        width = std::max(width, box.right);
+        height = std::max(height, box.bottom);
+    }
+    return width * height * planes_of(sprite);
 }
 
 bool all_opaque(const Image& image, const Box& box) {
@@ -35,13 +46,26 @@ void premultiply(Image& image) {
 
 }  // namespace
 
-SpriteCache::SpriteCache(std::filesystem::path art_folder) : art_folder_(std::move(art_folder)) {}
+SpriteCache::SpriteCache(std::filesystem::path art_folder) : art_folder_(std::move(art_folder)) {
+    atlas_.pixels.reserve(std::size_t{width} * height / 2);
+}
+
+void SpriteCache::gather(std::vector<std::pair<Sprite, int>> frames) {
+    const auto sprite_index = [](const auto& each) { return each.first->index; };
+    std::ranges::sort(frames, {}, sprite_index);
+    frames.erase(std::ranges::unique(frames, {}, sprite_index).begin(), frames.end());
+    std::ranges::stable_sort(frames, {},
+                             [](const auto& each) { return -area_of_atlas(each.first); });
+    for (const auto& [sprite, index] : frames) {
+        if (!frame(sprite, index)) return;
+    }
+}
 
 std::optional<Texels> SpriteCache::frame(Sprite sprite, int frame) {
-    std::optional<Image> atlas;
+    const Image* atlas = nullptr;
     auto surveyed = surveys_.find(sprite->index);
     if (surveyed == surveys_.end()) {
-        atlas = read_atlas(sprite);
+        atlas = &read_atlas(sprite);
         surveyed = surveys_.emplace(sprite->index, survey(sprite, *atlas)).first;
     }
     const Survey& known = surveyed->second;
@@ -53,7 +77,7 @@ std::optional<Texels> SpriteCache::frame(Sprite sprite, int frame) {
     if (!place) {
         place = space_.place(key, part.width(), part.height() * planes_of(sprite));
         if (!place) return std::nullopt;
-        if (!atlas) atlas = read_atlas(sprite);
+        if (!atlas) atlas = &read_atlas(sprite);
         for (int plane = 0; plane < planes_of(sprite); ++plane) {
             texture_.write(*atlas, part.moved(0, plane * known.plane.height()), place->left,
                            place->top + plane * part.height());
@@ -74,17 +98,17 @@ std::optional<Texels> SpriteCache::white() {
     return Texels{.box = *place, .opaque = true};
 }
 
-Image SpriteCache::read_atlas(Sprite sprite) const {
+const Image& SpriteCache::read_atlas(Sprite sprite) {
     const std::filesystem::path file = art_folder_ / (std::string(sprite.name()) + ".png");
-    Image atlas = load_png(file);
+    load_png(file, atlas_);
     for (const FrameInfo& frame : sprite->frames) {
         const Box box = box_in_atlas(frame);
-        if (box.right > atlas.width || box.bottom > atlas.height / planes_of(sprite)) {
+        if (box.right > atlas_.width || box.bottom > atlas_.height / planes_of(sprite)) {
             throw std::runtime_error(file.string() + " belongs to another version of the game");
         }
     }
-    premultiply(atlas);
-    return atlas;
+    premultiply(atlas_);
+    return atlas_;
 }
 
 SpriteCache::Survey SpriteCache::survey(Sprite sprite, const Image& atlas) {

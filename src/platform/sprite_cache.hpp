@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/sprite.hpp"
@@ -32,6 +33,10 @@ public:
     std::optional<Texels> frame(Sprite sprite, int frame);
     std::optional<Texels> white();
 
+    // Takes in what a picture is about to show, the largest atlas first. In the order of drawing,
+    // small ones would leave no gap for a large one, and they would drive each other out for ever.
+    void gather(std::vector<std::pair<Sprite, int>> frames);
+
     void release() { space_.release(); }
 
     const gl::Texture& texture() const { return texture_; }
@@ -44,13 +49,15 @@ private:
         bool huge;                 // it is taken in a frame at a time
     };
 
-    Image read_atlas(Sprite sprite) const;
+    // Good until the next one is read.
+    const Image& read_atlas(Sprite sprite);
     static Survey survey(Sprite sprite, const Image& atlas);
 
     std::filesystem::path art_folder_;
     gl::Texture texture_{width, height};
     TextureSpace space_{width, height};
     std::unordered_map<int, Survey> surveys_;  // by sprite index
+    Image atlas_{0, 0};  // kept, since fresh memory costs more than the decoding does
 };
 
 }  // namespace draskel

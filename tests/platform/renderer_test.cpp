@@ -207,6 +207,20 @@ TEST_F(Rendering, KeepsWhatIsInUseWhileOtherArtComesAndGoes) {
     }
 }
 
+TEST_F(Rendering, ReadsNothingTwiceForAPictureWhoseLargestAtlasIsDrawnLast) {
+    const WindowSize sizes[] = {{960, 540}, {520, 1290}, {260, 410},  {660, 600},
+                                {960, 80},  {640, 780},  {1460, 1300}};
+    std::vector<DrawCommand> commands;
+    for (const auto [width, height] : sizes) {
+        commands.emplace_back(DrawSprite{easel.block(width, height, red)});
+    }
+    draw(commands);
+    for (const DrawCommand& command : commands) {
+        std::filesystem::remove(easel.file_of(std::get<DrawSprite>(command).sprite));
+    }
+    EXPECT_NO_THROW(draw(commands));
+}
+
 TEST_F(Rendering, TakesAnAtlasTallerThanTheTextureAFrameAtATime) {
     Image atlas(10, 3000, Pixel::opaque(red));
     atlas.paste(Image(10, 1500, Pixel::opaque(green)), 0, 1500);
