@@ -14,10 +14,17 @@ option(DRASKEL_SANITIZE "Assertions, address and undefined-behaviour sanitizers"
 macro(sanitize_if_asked)
   if(DRASKEL_SANITIZE)
     add_compile_options(-O1 -g1 -UNDEBUG -D_GLIBCXX_ASSERTIONS
-                        -fsanitize=address,undefined -fno-sanitize-recover=all)
+                        -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
     add_link_options(-fsanitize=address,undefined)
   endif()
 endmacro()
+
+# Saves most of a minute of ./check. The release build goes without: it shows a missing include.
+function(precompile_if_sanitizing target)
+  if(DRASKEL_SANITIZE)
+    target_precompile_headers(${target} PRIVATE ${ARGN})
+  endif()
+endfunction()
 
 # Fused multiply-adds round differently, and a recorded run must replay alike in every build.
 add_compile_options(-ffp-contract=off)
