@@ -47,6 +47,7 @@ struct obj_mainmenuselect final : MainMenu {
             case start_game: fade_to(world, Room::Scootertransition); break;
             case option: world.spawn(Kind::obj_option, x, y); break;
             case erase_data: world.spawn(Kind::obj_erasegame, x, y); break;
+            default: break;
         }
     }
 };

@@ -72,6 +72,7 @@ void Devices::handle(const SDL_Event& event, WindowSize window) {
             // Not every desktop tells of a copy that was made in another window.
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) clipboard_stale_ = true;
             return;
+        default: return;
     }
 }
 
@@ -149,6 +150,7 @@ void Devices::handle_axis(const SDL_ControllerAxisEvent& event) {
         case SDL_CONTROLLER_AXIS_TRIGGERLEFT: return pull_trigger(pad, button::left_trigger, value);
         case SDL_CONTROLLER_AXIS_TRIGGERRIGHT:
             return pull_trigger(pad, button::right_trigger, value);
+        default: return;
     }
 }
 

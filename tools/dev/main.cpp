@@ -4,7 +4,9 @@
 
 #include "dev/commands.hpp"
 
-int main(int argc, char** argv) {
+namespace {
+
+int run(int argc, char** argv) {
     using namespace draskel::dev;
 
     CLI::App app("Tools for working on Draskel.", "draskel-dev");
@@ -23,6 +25,15 @@ int main(int argc, char** argv) {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
         return app.exit(error);
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return run(argc, argv);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "draskel-dev: %s\n", error.what());
         return 1;

@@ -71,7 +71,7 @@ private:
             const double count = as_number(values[0]);
             if (!(count <= most_repeats)) throw Fault("too many repeats");
             values.clear();
-            for (double i = 0; i < count; ++i) values.emplace_back(i);
+            for (int i = 0; i < count; ++i) values.emplace_back(double(i));
         }
         Scope scope{&outer};
         for (const Value& value : values) {

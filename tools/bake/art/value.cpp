@@ -66,7 +66,7 @@ const Word& as_word(const Value& value) {
 
 bool is_true(const Value& value) {
     if (const auto* word = std::get_if<Word>(&value))
-        return word->text != "" && word->text != "none";
+        return !word->text.empty() && word->text != "none";
     return as_point(value) != Vec{};
 }
 

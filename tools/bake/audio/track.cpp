@@ -94,7 +94,9 @@ bool gapes(const Samples& loop) {
     constexpr double reach = 0.4;
     const Samples joined = around_seam(loop, reach);
     const auto seam = joined.begin() + std::ssize(joined) / 2;
-    const auto hushed = [](Samples side) { return loudness({side}, reach) < track_loudness - 20; };
+    const auto hushed = [](const Samples& side) {
+        return loudness({side}, reach) < track_loudness - 20;
+    };
     return hushed({joined.begin(), seam}) || hushed({seam, joined.end()});
 }
 

@@ -272,7 +272,7 @@ std::vector<Target> quarry_of(const Content& content, const World& world, const 
     });
 }
 
-Quest quarry_quest(const World& world, std::vector<Target> quarry) {
+Quest quarry_quest(const World& world, const std::vector<Target>& quarry) {
     return {quarry, [quarry, room = world.room(), panic = world.global.panic](const World& now) {
                 return now.room() == room && now.global.panic == panic &&
                        std::ranges::any_of(

@@ -21,7 +21,7 @@ Quest quest_for(const Content& content, const World& world, const Goal& goal);
 // What a `sweep` or `get` still has to take or destroy.
 std::vector<Target> quarry_of(const Content& content, const World& world, const Goal& goal);
 // For any one of them.
-Quest quarry_quest(const World& world, std::vector<Target> quarry);
+Quest quarry_quest(const World& world, const std::vector<Target>& quarry);
 
 // The next room on a shortest way to one that will do; nothing if the player is in such a room.
 std::optional<Room> next_room(const Content& content, Room from,

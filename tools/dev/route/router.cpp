@@ -319,7 +319,7 @@ std::optional<Leg> Router::begin_leg(const Goal& goal) {
     const auto same = std::ranges::find_if(
         old_legs_, [&](const Leg& old) { return old.room == leg_.room && old.text == leg_.text; });
     if (same == old_legs_.end()) return std::nullopt;
-    const Leg old = std::move(*same);
+    Leg old = std::move(*same);
     old_legs_.erase(same);
     return old;
 }

@@ -177,8 +177,11 @@ private:
         Node child{.parent = index, .steps = parent.steps, .fines = parent.fines};
         child.play = std::make_unique<Play>(recall(index));
         const Verdict verdict = perform(child, move);
-        if (verdict == Verdict::done) finish(std::move(child));
-        if (verdict == Verdict::going) admit(std::move(child), move.held == 0);
+        if (verdict == Verdict::done) {
+            finish(std::move(child));
+        } else if (verdict == Verdict::going) {
+            admit(std::move(child), move.held == 0);
+        }
     }
 
     // A move ends early where there is something new to decide, and late where there is nothing.
