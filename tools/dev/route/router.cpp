@@ -219,8 +219,8 @@ void Router::fight(const Goal& goal) {
         if (!box) break;
         search_and_play(Chart(world), ambush_quest(world, *box));
         for (int steps = 0; steps < longest_pose && !present_open(world); ++steps) run_.step({});
-        const bool hit = search_and_play(Chart(world), blow_quest(world)).found;
-        if (!hit) run_.step({});
+        search_and_play(Chart(world), blow_quest(world));
+        run_.step({});  // the boxes may take this long to go after the last blow
     }
     if (presents_left(world) || world.room() != arena)
         throw std::runtime_error("the fight was lost");
