@@ -4,6 +4,7 @@
 #include "core/world.hpp"
 #include "engine/canvas.hpp"
 #include "objects/contact.hpp"
+#include "player/characters.hpp"
 
 namespace draskel {
 
@@ -47,8 +48,9 @@ struct obj_portalend : Touchable<> {
     }
 
     void draw(World& world, Canvas& canvas) override {
-        canvas.begin_palette(spr_draspalette, world.player1().paletteselect);
-        canvas.instance(*this);
+        const obj_player& leader = world.leader();
+        canvas.begin_palette(leader.spr_palette, leader.paletteselect);
+        canvas.sprite(in_character(leader, sprite), frame, x, y, style_of(*this));
         canvas.end_shader();
     }
 };

@@ -1,5 +1,6 @@
 // Red and green copies of a player: the trail of a fast move, and the burst of a taunt attack.
 #include "core/signals.hpp"
+#include "player/characters.hpp"
 
 namespace draskel {
 
@@ -55,7 +56,7 @@ struct obj_tauntafterimage : AfterImage {
     void create(World& world) override {
         AfterImage::create(world);
         const obj_player& p = world.player1();
-        sprite = p.sprite;
+        sprite = in_character(p, p.sprite);
         frame = p.frame;
         image_xscale = p.xscale;
     }

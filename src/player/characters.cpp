@@ -5,6 +5,45 @@
 #include "engine/canvas.hpp"
 
 namespace draskel {
+namespace {
+
+struct Pose {
+    Sprite draskels, glonks;
+};
+
+// The slots, and then the poses that the rules know by Draskel's sprite alone.
+constexpr Pose poses[] = {
+#define SLOT(name, draskels, glonks) {draskels, glonks},
+#include "core/slots.def"
+#undef SLOT
+    {spr_player_machhit, spr_playerN_machhit},
+    {spr_player_stunned, spr_playerN_stunned},
+    {spr_player_caught, spr_playerN_caught},
+    {spr_player_idlevomit, spr_playerN_idlevomit},
+    {spr_player_idlevomitblood, spr_playerN_idlevomitblood},
+    {spr_player_firemouthintro, spr_playerN_firemouthintro},
+    {spr_player_firemouth, spr_playerN_firemouth},
+    {spr_player_firemouthshoot, spr_playerN_firemouthshoot},
+    {spr_player_firemouthend, spr_playerN_firemouthend},
+    {spr_player_hang, spr_playerN_hang},
+    {spr_player_hangslide, spr_playerN_hangslide},
+    {spr_player_grind, spr_playerN_grind},
+    {spr_player_skateboard, spr_playerN_skateboard},
+    {spr_player_washingmount, spr_playerN_washingmount},
+    {spr_player_washingride, spr_playerN_washingride},
+    {spr_player_levelcomplete, spr_playerN_levelcomplete},
+    {spr_player_phoneidle, spr_playerN_phoneidle},
+    {spr_player_knock, spr_playerN_knock},
+    {spr_player_givepizza, spr_playerN_givepizza},
+    {spr_player_pizzathrow, spr_playerN_pizzathrow},
+    {spr_player_pizzathrow2, spr_playerN_pizzathrow2},
+    {spr_player_pizzathrow3, spr_playerN_pizzathrow3},
+    {spr_player_ufotransition, spr_playerN_ufotransition},
+    {spr_pizzaportalend, spr_playerN_portalend},
+    {spr_pizzaportalentrancestart, spr_playerN_portalentrancestart},
+};
+
+}  // namespace
 
 void scr_characterspr(obj_player& p) {
     const bool draskel = p.is_draskel();
@@ -13,6 +52,13 @@ void scr_characterspr(obj_player& p) {
 #undef SLOT
     p.spr_palette = draskel ? spr_draspalette : spr_glonkpalette;
     p.paletteselect = draskel ? 1 : 4;
+}
+
+Sprite in_character(const obj_player& p, Sprite sprite) {
+    for (const auto& [draskels, glonks] : poses) {
+        if (sprite == draskels || sprite == glonks) return p.is_draskel() ? draskels : glonks;
+    }
+    return sprite;
 }
 
 void draw_as_draskel(const World& world, Canvas& canvas, const Instance& picture) {

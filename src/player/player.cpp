@@ -119,10 +119,14 @@ void Player::outside_view(World& world) { catch_up(world, *this); }
 void Player::draw(World& world, Canvas& canvas) {
     if (!in_play(world, *this)) return;
     const SpriteStyle style{xscale, yscale, angle, blend, alpha};
+    const Sprite figure = in_character(*this, sprite);
     canvas.begin_palette(spr_palette, paletteselect);
-    canvas.sprite(sprite, frame, x, y, style);
+    canvas.sprite(figure, frame, x, y, style);
     canvas.end_shader();
-    if (flash) draw_flash(canvas, *this, style);
+    if (!flash) return;
+    canvas.begin_shader({.shader = Shader::shd_hit});
+    canvas.sprite(figure, frame, x, y, style);
+    canvas.end_shader();
 }
 
 void add_players(KindTable& kinds) {

@@ -5,6 +5,7 @@
 #include "core/signals.hpp"
 #include "core/terrain.hpp"
 #include "moves/block_breaking.hpp"
+#include "player/characters.hpp"
 #include "player/footwork.hpp"
 #include "player/movement_sounds.hpp"
 #include "player/player.hpp"
@@ -159,7 +160,7 @@ bool moves_fast(const World& world, const obj_player& p) {
 
 void leave_after_image(World& world, obj_player& p) {
     Attachment& image = attach(world, Kind::obj_mach3effect, p);
-    image.sprite = p.sprite;
+    image.sprite = in_character(p, p.sprite);
     image.frame = p.frame - 1;
     image.image_xscale = p.xscale;
     p.toomuchalarm1 = 6;
