@@ -89,7 +89,10 @@ void Baddie::contacts(World& world) {
 }
 
 void Baddie::end_step(World& world) {
-    if (!in(state_grabbed)) scr_collide(world, *this);
+    if (in(state_grabbed)) return;
+    // One that its room has made weightless keeps its height: nothing would ever end a hop.
+    if (grav == 0 && !breed.hovers && !thrown) vsp = 0;
+    scr_collide(world, *this);
 }
 
 void Baddie::draw(World& world, Canvas& canvas) {

@@ -1,10 +1,10 @@
 // The rival's leaping press. A stomp stuns it, and only then does running into it do harm.
 #include "art/bosses.hpp"
-#include "art/cast.hpp"
 #include "core/signals.hpp"
 #include "core/terrain.hpp"
 #include "enemies/collision_box.hpp"
 #include "enemies/deaths.hpp"
+#include "moves/forms.hpp"
 #include "sounds.hpp"
 
 namespace draskel {
@@ -93,16 +93,8 @@ struct obj_glonkcrusher : Baddie {
     }
 
     void press_down(World& world, obj_player& p) {
-        p.frame = 0;
-        p.x = x;
-        p.y = y;
-        p.state = state_bump;
-        if (!grounded) return;
-        if (!p.shows(spr_boxxeddras_intro)) scr_soundeffect(world, sound_touchspike);
-        p.state = state_boxxeddras;
-        p.sprite = spr_boxxeddras_intro;
-        p.y -= 20;
-        p.hsp = p.vsp = 0;
+        if (!grounded) return pin_under(p, *this);
+        box_under(world, p, *this);
         caughtplayer = Id::none;
     }
 

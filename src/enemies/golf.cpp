@@ -3,6 +3,7 @@
 #include "art/enemies.hpp"
 #include "enemies/baddie.hpp"
 #include "enemies/deaths.hpp"
+#include "objects/contact.hpp"
 
 namespace draskel {
 
@@ -39,7 +40,7 @@ struct obj_pizzaball : Baddie {
     void hole_out(World& world) {
         world.remove(*this);
         world.remove_all(Kind::obj_pizzaballblock);
-        for (obj_player& p : world.players()) {
+        for (obj_player& p : Team(world)) {
             p.state = state_backbreaker;
             p.play(world.player1().is_draskel() ? spr_player_levelcomplete : spr_playerN_victory);
         }

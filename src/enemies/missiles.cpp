@@ -14,11 +14,6 @@ namespace draskel {
 
 namespace {
 
-Instance& spawn_around(World& world, Kind kind, const Instance& centre, int spread) {
-    const Point offset{world.random.real(-spread, spread), world.random.real(-spread, spread)};
-    return world.spawn(kind, centre.x + offset.x, centre.y + offset.y);
-}
-
 struct obj_robotknife : Hurtbox<Body> {
     static constexpr Kind own_kind = Kind::obj_robotknife;
 
@@ -91,7 +86,7 @@ struct obj_pizzard_bolt : Spell {
 
     void destroy(World& world) override {
         for (int pop = 0; pop < 6; ++pop) {
-            spawn_around(world, Kind::obj_balloonpop, *this, 25).sprite = spr_shotgunimpact;
+            spawn_near(world, Kind::obj_balloonpop, *this, 25).sprite = spr_shotgunimpact;
         }
     }
 };
@@ -118,7 +113,7 @@ void obj_slipnslide::touch(World&, obj_player& p) {
 }
 
 void obj_slipnslide::destroy(World& world) {
-    for (int cloud = 0; cloud < 4; ++cloud) spawn_around(world, Kind::obj_cloudeffect, *this, 10);
+    for (int cloud = 0; cloud < 4; ++cloud) spawn_near(world, Kind::obj_cloudeffect, *this, 10);
 }
 
 void obj_drasgoblin_kickhitbox::begin_step(World& world) {

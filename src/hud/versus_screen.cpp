@@ -28,14 +28,12 @@ struct obj_vsscreen : Instance {
     static constexpr Timer end_timer{0};
     static constexpr Timer flash_timer{2};
 
-    int drasx = -figure_width, glonkx = 0, vsy = -400, flamey = 0;
+    // From the screen's edges, so that the two arrive together in a room of any width.
+    int drasx = -figure_width, glonkx = screen_width, vsy = -400, flamey = 0;
     Real shake;
     bool flash = false, flashed = false;
 
-    void create(World& world) override {
-        glonkx = world.room_width();
-        timers.start(end_timer, 300);
-    }
+    void create(World&) override { timers.start(end_timer, 300); }
 
     // Not at creation: everyone's room start has to run first, or the players would never arrive.
     void begin_step(World& world) override {

@@ -1,6 +1,8 @@
 #include "moves/forms.hpp"
 
+#include "art/cast.hpp"
 #include "core/signals.hpp"
+#include "sounds.hpp"
 
 namespace draskel {
 
@@ -21,6 +23,22 @@ void set_alight(obj_player& p, Real vsp) {
     p.state = state_fireass;
     p.play(p.spr_fireass);
     p.vsp = vsp;
+}
+
+void pin_under(obj_player& p, const Instance& press) {
+    p.state = state_bump;
+    p.frame = 0;
+    p.x = press.x;
+    p.y = press.y;
+}
+
+void box_under(World& world, obj_player& p, const Instance& press) {
+    if (!p.shows(spr_boxxeddras_intro)) scr_sound(world, sound_touchspike);
+    p.state = state_boxxeddras;
+    p.play(spr_boxxeddras_intro);
+    p.hsp = p.vsp = 0;
+    p.x = press.x;
+    p.y = press.y - 20;
 }
 
 void shed_pieces(World& world, const obj_player& p, Kind kind, int count, Sprite sprite) {

@@ -13,6 +13,10 @@ void explode_at(World& world, obj_player& p);
 // Throws the player up with its tail on fire.
 void set_alight(obj_player& p, Real vsp);
 
+// A falling press takes the player down with it, and one that has landed leaves it boxed.
+void pin_under(obj_player& p, const Instance& press);
+void box_under(World& world, obj_player& p, const Instance& press);
+
 // Throws one piece for each of a kind's first frames, in another sprite if one is given.
 void shed_pieces(World& world, const obj_player& p, Kind kind, int count, Sprite sprite = {});
 inline void shed_armour(World& world, const obj_player& p) {

@@ -134,19 +134,8 @@ struct obj_boxcrusher : Touchable<Body> {
     }
 
     void touch(World& world, obj_player& p) override {
-        if (shows(spr_boxcrusher_fall)) {
-            p.frame = 0;
-            p.state = state_bump;
-            p.x = x;
-            p.y = y;
-        } else if (shows(spr_boxcrusher_land)) {
-            if (!p.shows(spr_boxxeddras_intro)) scr_sound(world, sound_touchspike);
-            p.state = state_boxxeddras;
-            p.play(spr_boxxeddras_intro);
-            p.hsp = p.vsp = 0;
-            p.x = x;
-            p.y = y - 20;
-        }
+        if (shows(spr_boxcrusher_fall)) pin_under(p, *this);
+        if (shows(spr_boxcrusher_land)) box_under(world, p, *this);
     }
 };
 

@@ -6,6 +6,7 @@
 #include "moves/forms.hpp"
 #include "objects/blocks.hpp"
 #include "objects/contact.hpp"
+#include "objects/particles.hpp"
 #include "sounds.hpp"
 
 namespace draskel {
@@ -127,8 +128,7 @@ struct GlassBlock : Block {
 
     void throw_fragments(World& world) override {
         for (int made = 0; made < build.fragments; ++made) {
-            const Point aside{world.random.real(-10, 10), world.random.real(-10, 10)};
-            world.spawn(build.fragment, x + aside.x, y + aside.y);
+            spawn_near(world, build.fragment, *this, 10);
         }
     }
 

@@ -38,6 +38,18 @@ TEST(Baddie, SeesBirdsWhileDeeplyStunnedAndGetsUpWithAHop) {
     EXPECT_LT(slime.y, track_y);
 }
 
+TEST(Baddie, PlacedWithoutWeightKeepsItsHeightAfterAStomp) {
+    Playtest game(track(10, {"s", ".", ".", "."}),
+                  "legend.s = { kind = 'obj_cheeseslime', grav = 0 }");
+    const auto& slime = game.world.first(Kind::obj_cheeseslime)->as<obj_baddie>();
+    game.player().x = slime.x;
+    game.player().y = slime.y - 100;
+    game.run_until([&] { return slime.in(state_stun); });
+    game.hold(pad::left).run_until([&] { return slime.in(state_walk); });
+    game.run(30);
+    EXPECT_EQ(slime.y, slime.ystart);
+}
+
 TEST(Baddie, BouncesOffAWallWhenStunnedAndDiesThereWhenThrown) {
     for (const bool thrown : {false, true}) {
         Arena game;

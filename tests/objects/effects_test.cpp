@@ -1,6 +1,6 @@
 #include "moves/forms.hpp"
 #include "objects/particles.hpp"
-#include "support/playtest.hpp"
+#include "objects/yard.hpp"
 
 namespace draskel {
 namespace {
@@ -68,6 +68,16 @@ TEST(Ambience, DebrisRainsOnlyWhileTheEscapeRuns) {
     EXPECT_EQ(game.run_until_there_is(Kind::obj_debris), 6);
     game.world.global.panic = false;
     EXPECT_EQ(game.run(90).world.count(Kind::obj_debris), 0);
+}
+
+TEST(Ambience, TheSkyIsRedInRoomsEnteredDuringTheEscape) {
+    Yard game(cellar, "theme = 'desert'\nplace = [{ kind = 'obj_panicdebris', cell = [1, 1] }]");
+    const auto sky = [&] { return game.world.layer("Backgrounds_1")->pictures[0].sprite.name(); };
+    game.global().panic = true;
+    game.run(5);
+    EXPECT_EQ(sky(), "spr_desert_sky");
+    game.enter_again();
+    EXPECT_EQ(sky(), "spr_desert_sky_escape");
 }
 
 TEST(Ambience, ADripSwellsFallsAndEndsOnTheFloor) {

@@ -1,4 +1,5 @@
 #include "art/traps.hpp"
+#include "core/enemy.hpp"
 #include "objects/yard.hpp"
 #include "sounds.hpp"
 
@@ -129,6 +130,19 @@ TEST(RivalTraps, TheBoulderWaitsForTheEscapeAndRollsUntilAWall) {
     game.run_until([&] { return boulder.x > 400; });
     game.run_until_gone(Kind::obj_boulder);
     EXPECT_EQ(game.count(Kind::obj_glonkdynamite), 0);
+}
+
+TEST(RivalTraps, APuddingLightsHayOnlyWhileItIsAflame) {
+    Yard game(track(14, {"p...h.."}),
+              "legend = { p = { kind = 'obj_peasanto', image_xscale = 1 }, h = 'obj_haystack' }");
+    auto& pudding = game.world.first(Kind::obj_peasanto)->as<obj_baddie>();
+    const Instance& hay = *game.world.first(Kind::obj_haystack);
+    game.run_until([&] { return pudding.facing() < 0; });
+    EXPECT_TRUE(game.run(30).drawn(spr_haystack));
+
+    pudding.image_xscale = 1;
+    pudding.state = state_stun;
+    game.run_until([&] { return hay.shows(spr_haystackburning); }, 120);
 }
 
 TEST(RivalTraps, AMatchLightsEveryBaleThatTouchesTheOneItHits) {
