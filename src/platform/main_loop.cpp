@@ -16,12 +16,14 @@ FrameClock::Time now() { return std::chrono::steady_clock::now(); }
 
 class MainLoop {
 public:
-    // The first step comes before the window, which can then open at the saved size.
+    // The first step comes before the window, which can then open at the saved size while the
+    // picture's art is being read.
     MainLoop(const std::filesystem::path& data_folder, const StepFunction& step)
         : step_(step),
           output_(&step_(devices_.take_input())),
+          atlases_(data_folder, output_->picture),
           window_(video_, output_->display),
-          renderer_(data_folder),
+          renderer_(std::move(atlases_)),
           mixer_(data_folder) {}
 
     void run() {
@@ -74,6 +76,7 @@ private:
     Video video_{Video::Mode::on_screen};
     Devices devices_;
     const Output* output_;
+    AtlasReader atlases_;  // until the renderer takes it over
     Window window_;
     Renderer renderer_;
     Mixer mixer_;

@@ -2,7 +2,10 @@
 
 namespace draskel {
 
-Offscreen::Offscreen(const std::filesystem::path& data_folder) : renderer_(data_folder) {}
+Offscreen::Offscreen(const std::filesystem::path& data_folder, const DrawList& first_picture)
+    : Offscreen(AtlasReader(data_folder, first_picture)) {}
+
+Offscreen::Offscreen(AtlasReader atlases) : renderer_(std::move(atlases)) {}
 
 Image Offscreen::render(const DrawList& list, WindowSize size) {
     if (!film_ || WindowSize{film_->texture().width(), film_->texture().height()} != size) {

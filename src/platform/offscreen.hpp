@@ -13,7 +13,8 @@ namespace draskel {
 // The game's renderer, drawing into images, with no need of a display. Keep one at a time.
 class Offscreen {
 public:
-    explicit Offscreen(const std::filesystem::path& data_folder);
+    explicit Offscreen(const std::filesystem::path& data_folder,
+                       const DrawList& first_picture = {});
 
     // What a window of that size would show.
     Image render(const DrawList& list, WindowSize size = {});
@@ -29,6 +30,8 @@ public:
     int draw_calls() const { return renderer_.draw_calls(); }
 
 private:
+    explicit Offscreen(AtlasReader atlases);
+
     Video video_{Video::Mode::off_screen};
     Window window_{video_, {.size = {16, 16}}};
     Renderer renderer_;

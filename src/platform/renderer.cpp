@@ -78,7 +78,7 @@ void show_texels(Quad& quad, const Texels& texels) {
 
 }  // namespace
 
-Renderer::Renderer(const std::filesystem::path& data_folder) : cache_(data_folder / "art") {}
+Renderer::Renderer(AtlasReader atlases) : cache_(std::move(atlases)) {}
 
 void Renderer::render(const DrawList& list, const Target& window) {
     const Box gui_place = fitted(window.size);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <map>
 #include <optional>
 
@@ -13,7 +12,7 @@ namespace draskel {
 // Draws a step's list with the current OpenGL context. Throws if an atlas cannot be read.
 class Renderer {
 public:
-    explicit Renderer(const std::filesystem::path& data_folder);
+    explicit Renderer(AtlasReader atlases);
 
     void render(const DrawList& list, const Target& window);
 

@@ -1,20 +1,12 @@
 #include "platform/sprite_cache.hpp"
 
 #include <algorithm>
-#include <stdexcept>
-#include <string>
 #include <utility>
 
 namespace draskel {
 namespace {
 
 constexpr TextureSpace::Key white_key = ~TextureSpace::Key{};
-
-int planes_of(Sprite sprite) { return sprite->palette ? 3 : 1; }
-
-Box box_in_atlas(const FrameInfo& frame) {
-    return Box{0, 0, frame.width, frame.height}.moved(frame.atlas_x, frame.atlas_y);
-}
 
 int area_of_atlas(Sprite sprite) {
     int width = 0, height = 0;
@@ -35,20 +27,9 @@ bool all_opaque(const Image& image, const Box& box) {
     return true;
 }
 
-void premultiply(Image& image) {
-    for (Pixel& pixel : image.pixels) {
-        if (pixel.alpha == 255) continue;
-        for (std::uint8_t* channel : {&pixel.red, &pixel.green, &pixel.blue}) {
-            *channel = (*channel * pixel.alpha + 127) / 255;
-        }
-    }
-}
-
 }  // namespace
 
-SpriteCache::SpriteCache(std::filesystem::path art_folder) : art_folder_(std::move(art_folder)) {
-    atlas_.pixels.reserve(std::size_t{width} * height / 2);
-}
+SpriteCache::SpriteCache(AtlasReader atlases) : atlases_(std::move(atlases)) {}
 
 void SpriteCache::gather(std::vector<std::pair<Sprite, int>> frames) {
     const auto sprite_index = [](const auto& each) { return each.first->index; };
@@ -65,7 +46,7 @@ std::optional<Texels> SpriteCache::frame(Sprite sprite, int frame) {
     const Image* atlas = nullptr;
     auto surveyed = surveys_.find(sprite->index);
     if (surveyed == surveys_.end()) {
-        atlas = &read_atlas(sprite);
+        atlas = &atlases_.read(sprite);
         surveyed = surveys_.emplace(sprite->index, survey(sprite, *atlas)).first;
     }
     const Survey& known = surveyed->second;
@@ -77,7 +58,7 @@ std::optional<Texels> SpriteCache::frame(Sprite sprite, int frame) {
     if (!place) {
         place = space_.place(key, part.width(), part.height() * planes_of(sprite));
         if (!place) return std::nullopt;
-        if (!atlas) atlas = &read_atlas(sprite);
+        if (!atlas) atlas = &atlases_.read(sprite);
         for (int plane = 0; plane < planes_of(sprite); ++plane) {
             texture_.write(*atlas, part.moved(0, plane * known.plane.height()), place->left,
                            place->top + plane * part.height());
@@ -96,19 +77,6 @@ std::optional<Texels> SpriteCache::white() {
         texture_.write(Image(1, 1, Pixel::opaque(colours::white)), texel, place->left, place->top);
     }
     return Texels{.box = *place, .opaque = true};
-}
-
-const Image& SpriteCache::read_atlas(Sprite sprite) {
-    const std::filesystem::path file = art_folder_ / (std::string(sprite.name()) + ".png");
-    load_png(file, atlas_);
-    for (const FrameInfo& frame : sprite->frames) {
-        const Box box = box_in_atlas(frame);
-        if (box.right > atlas_.width || box.bottom > atlas_.height / planes_of(sprite)) {
-            throw std::runtime_error(file.string() + " belongs to another version of the game");
-        }
-    }
-    premultiply(atlas_);
-    return atlas_;
 }
 
 SpriteCache::Survey SpriteCache::survey(Sprite sprite, const Image& atlas) {

@@ -2,13 +2,13 @@
 // read from disk when it is first drawn, and stays until its place is needed.
 #pragma once
 
-#include <filesystem>
 #include <optional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "engine/sprite.hpp"
+#include "platform/atlas_reader.hpp"
 #include "platform/gl.hpp"
 #include "platform/texture_space.hpp"
 
@@ -27,7 +27,7 @@ public:
     // cache under the software renderer.
     static constexpr int width = 4000, height = 2048;
 
-    explicit SpriteCache(std::filesystem::path art_folder);
+    explicit SpriteCache(AtlasReader atlases);
 
     // Both give nothing while the texture is full of what has been asked for since `release`.
     std::optional<Texels> frame(Sprite sprite, int frame);
@@ -49,15 +49,12 @@ private:
         bool huge;                 // it is taken in a frame at a time
     };
 
-    // Good until the next one is read.
-    const Image& read_atlas(Sprite sprite);
     static Survey survey(Sprite sprite, const Image& atlas);
 
-    std::filesystem::path art_folder_;
+    AtlasReader atlases_;
     gl::Texture texture_{width, height};
     TextureSpace space_{width, height};
     std::unordered_map<int, Survey> surveys_;  // by sprite index
-    Image atlas_{0, 0};  // kept, since fresh memory costs more than the decoding does
 };
 
 }  // namespace draskel

@@ -133,11 +133,18 @@ void bench_steps(const Content& content, const std::vector<Room>& rooms) {
 
 // The game as the main loop runs it, short of the window.
 struct Console {
-    Offscreen screen{data_folder()};
+    Offscreen screen;
     Mixer mixer{data_folder()};
 
+    explicit Console(const Output& first) : screen(data_folder(), first.picture) {
+        follow(first, true);
+    }
+
     void step(World& world, const Input& input, bool shown = true) {
-        const Output& output = world.step(input);
+        follow(world.step(input), shown);
+    }
+
+    void follow(const Output& output, bool shown) {
         for (const SoundCommand& command : output.sounds) mixer.obey(command);
         if (shown) screen.render(output.picture);
     }
@@ -218,7 +225,7 @@ void bench(const Options& options) {
     const Cost start = cost_of([&] {
         content = load_game(data_folder(), plans_kept_in_play);
         World world(*content);
-        console.emplace().step(world, {});
+        console.emplace(world.step({}));
     });
     report("from the start to the first frame", start.wall, "ms", 400);
 
