@@ -1,9 +1,9 @@
 // Golf: a dumpling is knocked along to a bowl, and the fewer the strokes the more it pays.
 #include "art/cast.hpp"
 #include "art/enemies.hpp"
+#include "core/contact.hpp"
 #include "enemies/baddie.hpp"
 #include "enemies/deaths.hpp"
-#include "objects/contact.hpp"
 
 namespace draskel {
 

@@ -1,11 +1,11 @@
 // The ravoderad, a dinner that chases its cook through walls until it meets a banana peel, and
 // what else belongs in its hall.
 #include "art/bosses.hpp"
+#include "core/contact.hpp"
 #include "core/signals.hpp"
 #include "core/terrain.hpp"
 #include "enemies/missiles.hpp"
 #include "objects/blocks.hpp"
-#include "objects/contact.hpp"
 #include "objects/particles.hpp"
 #include "sounds.hpp"
 

@@ -2,11 +2,11 @@
 #include "art/bosses.hpp"
 #include "art/cast.hpp"
 #include "art/hud.hpp"
+#include "core/contact.hpp"
 #include "core/signals.hpp"
 #include "core/terrain.hpp"
 #include "enemies/brawl.hpp"
 #include "enemies/deaths.hpp"
-#include "objects/contact.hpp"
 #include "sounds.hpp"
 
 namespace draskel {

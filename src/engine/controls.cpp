@@ -4,6 +4,10 @@ namespace draskel {
 
 namespace {
 
+// Among the hidden switches, which begin with the keys.
+constexpr int first_button_slot = key::count;
+constexpr int first_pointer_slot = first_button_slot + Input::max_gamepads * button::count;
+
 constexpr bool within(int index, int count) { return index >= 0 && index < count; }
 
 // Code 0 stands for "no key".
@@ -63,9 +67,8 @@ void Controls::begin_step(const Input& input, bool muted) {
     held_ = pressed_ = released_ = steady_ = {};
     muted_ = muted;
 
-    std::size_t next = 0;
-    const auto admit = [&](Switch real, bool was_held) -> Switch {
-        auto hidden = hidden_[next++];
+    const auto admit = [&](int slot, Switch real, bool was_held) -> Switch {
+        auto hidden = hidden_[slot];
         if (!muted && (!hidden || real.pressed)) {
             hidden = false;
             return real;
@@ -76,23 +79,22 @@ void Controls::begin_step(const Input& input, bool muted) {
 
     const bool any_hidden = hidden_.any();
     for (int code = 0; code < key::count; ++code) {
-        next = code;
-        if (any_hidden || input.keys[code] != Switch{})
-            feed_key(code, admit(input.keys[code], false));
+        if (any_hidden || input.keys[code] != Switch{}) {
+            feed_key(code, admit(code, input.keys[code], false));
+        }
     }
-    next = key::count;
 
     for (int pad = 0; pad < Input::max_gamepads; ++pad) {
         for (int index = 0; index < button::count; ++index) {
             Switch& seen = gamepads_[pad].buttons[index];
-            seen = admit(input.gamepads[pad].buttons[index], seen.held);
+            seen = admit(first_button_slot + pad * button::count + index, input.gamepads[pad].buttons[index], seen.held);
         }
         gamepads_[pad].stick = muted ? Point{} : input.gamepads[pad].stick;
     }
 
     for (int device = 0; device < Input::max_pointers; ++device) {
         Pointer& finger = pointers_[device];
-        finger = {admit(input.pointers[device], finger.held), input.pointers[device].at};
+        finger = {admit(first_pointer_slot + device, input.pointers[device], finger.held), input.pointers[device].at};
         if (!finger.held && !finger.pressed) continue;
         for (const TouchRegion& region : regions_) {
             if (region.box.contains(finger.at.x, finger.at.y)) feed_key(region.code, finger);

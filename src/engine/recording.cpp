@@ -4,9 +4,10 @@
 
 #include <algorithm>
 #include <charconv>
-#include <fstream>
 #include <sstream>
 #include <stdexcept>
+
+#include "engine/text_file.hpp"
 
 namespace draskel {
 
@@ -254,13 +255,7 @@ Recording parse_recording(std::string_view text, std::string_view file) {
     return recording;
 }
 
-Recording load_recording(const std::string& file) {
-    std::ifstream stream(file);
-    std::string text;
-    for (std::string line; std::getline(stream, line);) text += line + '\n';
-    if (!stream.eof()) throw std::runtime_error("can't read " + file);
-    return parse_recording(text, file);
-}
+Recording load_recording(const std::string& file) { return parse_recording(text_of_file(file), file); }
 
 std::string to_text(const Recording& recording) {
     std::string text;

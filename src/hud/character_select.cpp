@@ -1,10 +1,10 @@
 // The stall at which player 1 picks a cook; player 2 gets the other.
 #include "art/character_select.hpp"
 #include "art/cast.hpp"
+#include "core/contact.hpp"
 #include "core/signals.hpp"
 #include "hud/menus.hpp"
 #include "levels/passages.hpp"
-#include "objects/contact.hpp"
 #include "player/characters.hpp"
 #include "sounds.hpp"
 

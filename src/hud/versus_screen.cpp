@@ -1,8 +1,8 @@
 // The splash before a fight with the rival: the room stands still while the two slide in.
 #include "art/bosses.hpp"
+#include "core/contact.hpp"
 #include "core/terrain.hpp"
 #include "engine/canvas.hpp"
-#include "objects/contact.hpp"
 
 namespace draskel {
 

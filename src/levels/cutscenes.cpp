@@ -2,12 +2,12 @@
 #include "art/bosses.hpp"
 #include "art/cast.hpp"
 #include "art/scenes.hpp"
+#include "core/contact.hpp"
 #include "core/signals.hpp"
 #include "core/terrain.hpp"
 #include "core/toppins.hpp"
 #include "enemies/deaths.hpp"
 #include "levels/passages.hpp"
-#include "objects/contact.hpp"
 
 namespace draskel {
 

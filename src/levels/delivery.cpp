@@ -1,9 +1,9 @@
 // How the older floors end: a knock at the customer's door, three coins, and the pizza in the air.
 #include "art/cast.hpp"
 #include "art/scenes.hpp"
+#include "core/contact.hpp"
 #include "core/terrain.hpp"
 #include "levels/level_end.hpp"
-#include "objects/contact.hpp"
 
 namespace draskel {
 

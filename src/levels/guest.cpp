@@ -5,10 +5,10 @@
 
 #include "art/effects.hpp"
 #include "core/background_layers.hpp"
+#include "core/contact.hpp"
 #include "core/signals.hpp"
 #include "enemies/hitboxes.hpp"
 #include "levels/level_end.hpp"
-#include "objects/contact.hpp"
 #include "objects/particles.hpp"
 #include "player/run_reset.hpp"
 

@@ -1,11 +1,11 @@
 // Doors that don't simply open: the key door with its key, and the one that has to be smashed.
 #include "art/locks.hpp"
 #include "art/passages.hpp"
+#include "core/contact.hpp"
 #include "core/signals.hpp"
 #include "core/terrain.hpp"
 #include "levels/passages.hpp"
 #include "objects/blocks.hpp"
-#include "objects/contact.hpp"
 #include "sounds.hpp"
 
 namespace draskel {

@@ -1,9 +1,9 @@
 // The escape's short cut back to where the treasure lay.
 #include "art/cast.hpp"
 #include "art/locks.hpp"
+#include "core/contact.hpp"
 #include "core/world.hpp"
 #include "engine/canvas.hpp"
-#include "objects/contact.hpp"
 #include "player/characters.hpp"
 
 namespace draskel {

@@ -3,12 +3,12 @@
 #include <utility>
 
 #include "art/christmas.hpp"
+#include "core/contact.hpp"
 #include "core/signals.hpp"
 #include "core/terrain.hpp"
 #include "enemies/deaths.hpp"
 #include "enemies/spawner.hpp"
 #include "engine/field_reader.hpp"
-#include "objects/contact.hpp"
 #include "objects/gimmicks.hpp"
 #include "objects/particles.hpp"
 #include "player/starts.hpp"

@@ -1,9 +1,9 @@
 // The explosion that anything may make, and the goblins' lit bombs.
 #include "art/moves.hpp"
+#include "core/contact.hpp"
 #include "core/signals.hpp"
 #include "core/terrain.hpp"
 #include "moves/forms.hpp"
-#include "objects/contact.hpp"
 #include "sounds.hpp"
 
 namespace draskel {

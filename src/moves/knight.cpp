@@ -1,10 +1,10 @@
 // The knight, with the stone that holds its sword and the bolt that dubs it.
 #include "art/effects.hpp"
 #include "art/moves.hpp"
+#include "core/contact.hpp"
 #include "core/signals.hpp"
 #include "moves/forms.hpp"
 #include "moves/plodding.hpp"
-#include "objects/contact.hpp"
 #include "player/animation.hpp"
 #include "player/footwork.hpp"
 #include "player/quakes.hpp"

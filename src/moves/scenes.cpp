@@ -1,9 +1,9 @@
 // The longer scenes: giving up toppins, delivering the pizza, being thrown out, and dying.
 #include "art/cast.hpp"
+#include "core/contact.hpp"
 #include "core/terrain.hpp"
 #include "core/toppins.hpp"
 #include "levels/passages.hpp"
-#include "objects/contact.hpp"
 #include "objects/followers.hpp"
 #include "objects/particles.hpp"
 #include "player/animation.hpp"

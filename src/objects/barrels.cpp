@@ -1,8 +1,8 @@
 // Barrels: to knock away, to climb into, and afloat.
 #include "art/gimmicks.hpp"
+#include "core/contact.hpp"
 #include "core/signals.hpp"
 #include "core/terrain.hpp"
-#include "objects/contact.hpp"
 #include "sounds.hpp"
 
 namespace draskel {

@@ -1,10 +1,10 @@
 // What takes a player somewhere else in the room: the taxis and the grabbing hand.
 #include "art/cast.hpp"
 #include "art/gimmicks.hpp"
+#include "core/contact.hpp"
 #include "core/signals.hpp"
 #include "core/terrain.hpp"
 #include "moves/forms.hpp"
-#include "objects/contact.hpp"
 #include "sounds.hpp"
 
 namespace draskel {

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "art/toppins.hpp"
+#include "core/contact.hpp"
 #include "core/signals.hpp"
 #include "core/toppins.hpp"
-#include "objects/contact.hpp"
 #include "sounds.hpp"
 
 namespace draskel {

@@ -1,10 +1,10 @@
 // What presses a player into another shape: cheese in two ways, and the box crusher. Milk ends one.
 #include "art/cast.hpp"
 #include "art/hazards.hpp"
+#include "core/contact.hpp"
 #include "core/signals.hpp"
 #include "core/terrain.hpp"
 #include "moves/forms.hpp"
-#include "objects/contact.hpp"
 #include "sounds.hpp"
 
 namespace draskel {

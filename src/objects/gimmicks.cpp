@@ -3,10 +3,10 @@
 
 #include "art/cast.hpp"
 #include "art/gimmicks.hpp"
+#include "core/contact.hpp"
 #include "core/signals.hpp"
 #include "core/terrain.hpp"
 #include "moves/forms.hpp"
-#include "objects/contact.hpp"
 #include "sounds.hpp"
 
 namespace draskel {

@@ -2,11 +2,11 @@
 #include "objects/hazards.hpp"
 
 #include "art/hazards.hpp"
+#include "core/contact.hpp"
 #include "core/signals.hpp"
 #include "core/terrain.hpp"
 #include "engine/field_reader.hpp"
 #include "moves/forms.hpp"
-#include "objects/contact.hpp"
 #include "objects/particles.hpp"
 #include "player/damage.hpp"
 #include "sounds.hpp"

@@ -1,12 +1,12 @@
 // Glonk's ambushes: bombs, a pushed rock, a boulder, and fire in the hay.
 #include "art/cast.hpp"
 #include "art/traps.hpp"
+#include "core/contact.hpp"
 #include "core/enemy.hpp"
 #include "core/signals.hpp"
 #include "core/terrain.hpp"
 #include "moves/forms.hpp"
 #include "objects/blocks.hpp"
-#include "objects/contact.hpp"
 #include "objects/hazards.hpp"
 #include "objects/particles.hpp"
 #include "sounds.hpp"

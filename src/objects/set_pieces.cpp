@@ -1,10 +1,10 @@
 // Parts of a room that wait for their moment.
 #include "art/set_pieces.hpp"
 #include "art/blocks.hpp"
+#include "core/contact.hpp"
 #include "core/signals.hpp"
 #include "core/toppins.hpp"
 #include "objects/blocks.hpp"
-#include "objects/contact.hpp"
 
 namespace draskel {
 

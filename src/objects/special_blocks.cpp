@@ -1,11 +1,11 @@
 // The blocks that only one particular force breaks.
 #include "art/blocks.hpp"
 #include "art/effects.hpp"
+#include "core/contact.hpp"
 #include "core/enemy.hpp"
 #include "core/signals.hpp"
 #include "moves/forms.hpp"
 #include "objects/blocks.hpp"
-#include "objects/contact.hpp"
 #include "objects/particles.hpp"
 #include "sounds.hpp"
 

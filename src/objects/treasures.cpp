@@ -1,12 +1,12 @@
 // A level's big finds: the boxes that hold its toppins, and its treasure.
 #include "art/treasures.hpp"
 #include "art/toppins.hpp"
+#include "core/contact.hpp"
 #include "core/signals.hpp"
 #include "core/toppins.hpp"
 #include "engine/field_reader.hpp"
 #include "levels/escape.hpp"
 #include "objects/collectibles.hpp"
-#include "objects/contact.hpp"
 #include "objects/followers.hpp"
 #include "sounds.hpp"
 

@@ -23,9 +23,7 @@ struct Texels {
 
 class SpriteCache {
 public:
-    // 31 MiB. Rows a power of two apart would all fight over the same lines of the processor's
-    // cache under the software renderer.
-    static constexpr int width = 4000, height = 2048;
+    static constexpr int width = art_texture_width, height = art_texture_height;
 
     explicit SpriteCache(AtlasReader atlases);
 

@@ -57,11 +57,11 @@ Place read_place(const toml::node& node) {
     Place place;
     const std::optional<Real> x = table.number("x");
     const std::optional<Real> y = table.number("y");
-    const auto cell = table.pair("cell");
+    const auto cell = table.pair("cell", most_cells);
     if (x && y && !cell) {
         place.position = Point{*x, *y};
     } else if (cell && !x && !y) {
-        const auto [columns, rows] = table.pair("span").value_or(std::array{1, 1});
+        const auto [columns, rows] = table.pair("span", most_cells).value_or(std::array{1, 1});
         place.cells = Box{0, 0, columns, rows}.moved((*cell)[0], (*cell)[1]);
         if (place.cells.empty()) table.refuse("span", "span must cover at least one cell");
     } else {
@@ -91,7 +91,7 @@ void read_look(TableReader& file, const std::vector<Theme>& themes, Blueprint& b
         if (theme == themes.end()) file.refuse("theme", "there is no theme \"" + *name + "\"");
         blueprint.theme = &*theme;
     }
-    const std::optional<Real> row = file.number("horizon");
+    const std::optional<Real> row = file.number("horizon", most_cells);
     blueprint.horizon = row ? round(*row * cell_size) : blueprint.height - 3 * cell_size;
 }
 
@@ -106,7 +106,7 @@ Blueprint read_blueprint(TableReader& file, Legend legend, const std::vector<The
     Blueprint blueprint{.legend = std::move(legend)};
     read_legend(file, blueprint.legend);
     if (const toml::node* map = file.take("map")) read_map(*map, blueprint);
-    if (const auto size = file.pair("size")) {
+    if (const auto size = file.pair("size", most_pixels)) {
         blueprint.width = (*size)[0];
         blueprint.height = (*size)[1];
         if (blueprint.width <= 0 || blueprint.height <= 0) file.refuse("size", "size is empty");

@@ -34,7 +34,7 @@ Field read_field(const std::string& name, const toml::node& node) {
     if (node.is_string()) return {name, node.value_or(std::string())};
     if (node.is_boolean()) return {name, node.value_or(false) ? 1.0 : 0.0};
     if (!node.is_number()) source_of(node).refuse(name + " must be a number or a text");
-    return {name, node.value_or(0.0)};
+    return {name, number_in(node, name)};
 }
 
 void read_instance(TableReader& table, Thing& thing) {
@@ -89,8 +89,8 @@ Thing read_thing(TableReader& table, const SourceLine& source) {
     if (const auto fit = table.text("fit")) thing.fit = fit_named(*fit, source);
     thing.dx = table.number("dx").value_or(0);
     thing.dy = table.number("dy").value_or(0);
-    thing.xscale = table.number("xscale").value_or(1);
-    thing.yscale = table.number("yscale").value_or(1);
+    thing.xscale = table.number("xscale", most_cells).value_or(1);
+    thing.yscale = table.number("yscale", most_cells).value_or(1);
 
     if (const auto kind = table.text("kind")) {
         thing.kind = kind_named(*kind, source);

@@ -27,7 +27,6 @@ bool check_kinds(const Site& site, const KindTable& kinds, Faults& faults) {
 // Only a world can tell whether each instance takes the fields that it is given.
 void build(const Content& content, Room room) {
     World world(content);
-    world.settle();
     world.go_to(room);
     world.settle();
 }

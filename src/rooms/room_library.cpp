@@ -26,6 +26,7 @@ struct RoomLibrary::Conventions {
         read_legend(file, conventions.legend);
         file.refuse_untaken();
         for (const fs::path& theme : fs::directory_iterator(folder / "themes")) {
+            if (theme.extension() != ".toml") continue;
             conventions.themes.push_back(load_theme(theme.stem(), theme));
         }
         return conventions;

@@ -1,8 +1,10 @@
 #include "rooms/table_reader.hpp"
 
+#include <fmt/core.h>
+
 #include <algorithm>
-#include <fstream>
-#include <sstream>
+
+#include "engine/text_file.hpp"
 
 namespace draskel {
 
@@ -15,17 +17,17 @@ toml::table parse_toml(const std::string& text, const std::string& file) {
     }
 }
 
-toml::table load_toml(const std::string& file) {
-    const std::ifstream stream(file);
-    if (!stream) throw std::runtime_error("can't read " + file);
-    std::ostringstream text;
-    text << stream.rdbuf();
-    return parse_toml(text.str(), file);
-}
+toml::table load_toml(const std::string& file) { return parse_toml(text_of_file(file), file); }
 
 SourceLine source_of(const toml::node& node) {
     const toml::source_region& region = node.source();
     return {region.path ? *region.path : "", static_cast<int>(region.begin.line)};
+}
+
+double number_in(const toml::node& node, const std::string& key, int most) {
+    const std::optional<double> value = node.value<double>();
+    if (value && std::abs(*value) <= most) return *value;
+    source_of(node).refuse(fmt::format("{} must be a number from {} to {}", key, -most, most));
 }
 
 TableReader::TableReader(const toml::node& node) : table_(node.as_table()) {
@@ -44,12 +46,10 @@ std::optional<std::string> TableReader::text(const std::string& key) {
     return node->value<std::string>();
 }
 
-std::optional<Real> TableReader::number(const std::string& key) {
+std::optional<Real> TableReader::number(const std::string& key, int most) {
     const toml::node* node = take(key);
     if (!node) return std::nullopt;
-    const std::optional<double> value = node->value<double>();
-    if (!value || !std::isfinite(*value)) refuse(key, key + " must be a number");
-    return *value;
+    return number_in(*node, key, most);
 }
 
 bool TableReader::flag(const std::string& key) {
@@ -58,14 +58,15 @@ bool TableReader::flag(const std::string& key) {
     return node && node->value_or(false);
 }
 
-std::optional<std::array<int, 2>> TableReader::pair(const std::string& key) {
+std::optional<std::array<int, 2>> TableReader::pair(const std::string& key, int most) {
     const toml::node* node = take(key);
     if (!node) return std::nullopt;
     const toml::array* array = node->as_array();
     if (!array || array->size() != 2 || !array->is_homogeneous(toml::node_type::integer)) {
         refuse(key, key + " must be two whole numbers, like [3, 4]");
     }
-    return std::array{(*array)[0].value_or(0), (*array)[1].value_or(0)};
+    return std::array{static_cast<int>(number_in((*array)[0], key, most)),
+                      static_cast<int>(number_in((*array)[1], key, most))};
 }
 
 std::vector<const toml::node*> TableReader::list(const std::string& key) {

@@ -18,6 +18,12 @@ toml::table load_toml(const std::string& file);
 
 SourceLine source_of(const toml::node& node);
 
+// Far beyond any room, and well short of where sums of pixels overflow.
+inline constexpr int most_pixels = 32768, most_cells = 1024;
+
+// Refuses all but a number that is at most that far from zero.
+double number_in(const toml::node& node, const std::string& key, int most = most_pixels);
+
 // Takes values out of a TOML table, refusing those of the wrong type and keys that nobody wants.
 class TableReader {
 public:
@@ -27,9 +33,9 @@ public:
 
     const toml::node* take(const std::string& key);
     std::optional<std::string> text(const std::string& key);
-    std::optional<Real> number(const std::string& key);
+    std::optional<Real> number(const std::string& key, int most = most_pixels);
     bool flag(const std::string& key);
-    std::optional<std::array<int, 2>> pair(const std::string& key);
+    std::optional<std::array<int, 2>> pair(const std::string& key, int most);
     // The elements of an array, and the entries of a table; none if the key is absent.
     std::vector<const toml::node*> list(const std::string& key);
     std::vector<Entry> entries(const std::string& key);

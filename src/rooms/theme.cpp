@@ -34,8 +34,9 @@ Backdrop read_backdrop(const toml::node& node) {
     Backdrop backdrop{.layer = round(table.number("layer").value_or(-1)),
                       .sprite = required_sprite(table.text("sprite").value_or(""), source_of(node)),
                       .anchor = read_anchor(table)};
-    if (backdrop.layer < 0 || backdrop.layer > 3)
+    if (backdrop.layer < 0 || backdrop.layer > 3) {
         table.refuse("layer", "layer must be from 0 to 3");
+    }
     if (const auto below = table.text("below")) {
         backdrop.below = required_sprite(*below, source_of(node));
     }

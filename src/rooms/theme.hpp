@@ -24,7 +24,7 @@ struct Backdrop {
         pattern,  // repeats in both directions
     };
 
-    int layer = 1;  // "Backgrounds_1" to "Backgrounds_3"
+    int layer = 1;  // "Backgrounds_0" to "Backgrounds_3"
     Sprite sprite;
     Anchor anchor = Anchor::horizon;
     Sprite below;  // fills the room beneath a strip

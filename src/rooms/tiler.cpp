@@ -191,6 +191,7 @@ constexpr Coat coats[] = {
 }  // namespace
 
 std::vector<Layer> lay_tiles(const Grid<Plot>& plots, const TileSet& tiles) {
+    if (!plots.has(0, 0)) return {};
     const Tiler tiler(plots, tiles);
     std::vector<Layer> layers;
     for (const Coat& coat : coats) {

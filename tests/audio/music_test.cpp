@@ -44,6 +44,7 @@ TEST(Score, AFaultNamesItsLineAndCause) {
         {"Z30|C8:|", "mu_x.abc:6: cannot read ':|'"},
         {"Z30|\"Am C8|", "mu_x.abc:6: a closing \" is missing"},
         {"Z30|\nQ:1/4=90", "mu_x.abc:7: metre, note length and tempo cannot change"},
+        {"Q:120\nZ30|", "mu_x.abc:7: M:, L: and Q:"},
         {"Z22|", "mu_x.abc:1: a loop lasts 45 s or more"},
         {"%%jingle\nZ4|", "mu_x.abc:1: a jingle lasts 2 to 6 s"},
     };

@@ -120,6 +120,9 @@ TEST(RoomFile, FaultsNameTheirLineAndCause) {
         {".", "legend.d = { kind = 'obj_door', marker = 'F' }", ":2: marker must be a letter"},
         {"p", "legend.p = { prop = 'teapot' }", ":2: there is no prop \"teapot\""},
         {".", "[[place]]\nkind = 'obj_solid'\nx = 3", ":2: a place needs either"},
+        {".", "[[place]]\nkind = 'obj_solid'\nx = 1e9", ":4: x must be a number from"},
+        {".", "legend.e = { kind = 'obj_collect', frame = nan }", ":2: frame must be a number"},
+        {".", "size = [2000000000, 540]", ":2: size must be a number from"},
         {".", "theme = 'moon'", ":2: there is no theme"},
         {".", "fence = ['bottom']", ":2: a fence is at"},
         {".", "them = 'entrance'", ":2: unknown key them"},
@@ -131,6 +134,14 @@ TEST(RoomFile, FaultsNameTheirLineAndCause) {
     }
     EXPECT_THAT([] { RoomLibrary("no/such/folder", real_content().kinds); },
                 ThrowsMessage<std::runtime_error>(HasSubstr("no rooms found in no/such/folder")));
+}
+
+TEST(RoomFile, AThemeWithNoMapGivesBackgroundsAlone) {
+    Drafts drafts;
+    drafts.library->put(Room::rm_blank, "theme = 'entrance'");
+    const auto plan = drafts.library->plan(Room::rm_blank);
+    EXPECT_FALSE(plan->layers.empty());
+    for (const Layer& layer : plan->layers) EXPECT_FALSE(layer.tiles) << layer.name;
 }
 
 TEST(RoomLibrary, CopiesShareWhatIsReadButNotWhatIsPut) {

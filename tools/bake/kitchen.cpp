@@ -4,10 +4,8 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <fstream>
 #include <sstream>
-#include <thread>
 
 namespace draskel::bake {
 
@@ -37,26 +35,6 @@ int run_baker(int argc, char** argv, Pass write_names, Pass bake) {
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());
         return 1;
-    }
-}
-
-void in_parallel(std::size_t count, const std::function<void(std::size_t)>& job) {
-    std::vector<std::exception_ptr> errors(count);
-    std::atomic<std::size_t> next = 0;
-    const auto work = [&] {
-        for (std::size_t index = next++; index < count; index = next++) {
-            try {
-                job(index);
-            } catch (...) {
-                errors[index] = std::current_exception();
-            }
-        }
-    };
-    std::vector<std::thread> workers(std::max(1U, std::thread::hardware_concurrency()));
-    for (std::thread& worker : workers) worker = std::thread(work);
-    for (std::thread& worker : workers) worker.join();
-    for (const std::exception_ptr& error : errors) {
-        if (error) std::rethrow_exception(error);
     }
 }
 

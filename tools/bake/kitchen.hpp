@@ -1,4 +1,4 @@
-// What the bakers share: their command line, their errors, the cache and the worker threads.
+// What the bakers share: their command line, their errors, files and the cache.
 #pragma once
 
 #include <filesystem>
@@ -34,9 +34,6 @@ using Pass = void (*)(const Folders&);
 
 // A baker's main: `names|bake ASSETS GENERATED DATA CACHE`.
 int run_baker(int argc, char** argv, Pass write_names, Pass bake);
-
-// Runs job(0) to job(count - 1) on all cores, then throws the lowest job's error, if any.
-void in_parallel(std::size_t count, const std::function<void(std::size_t)>& job);
 
 // The files below a folder that have the extension, sorted.
 std::vector<fs::path> files_below(const fs::path& folder, std::string_view extension);

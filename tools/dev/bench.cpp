@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "dev/commands.hpp"
+#include "dev/options.hpp"
 #include "dev/room_lists.hpp"
 #include "dev/route/quests.hpp"
 #include "dev/route/random_play.hpp"
@@ -245,7 +246,7 @@ void add_bench(CLI::App& app) {
     CLI::App& command = *app.add_subcommand("bench", "Measure steps, frames, the start and memory");
     command.add_option("ROOMS", options->pattern, "A glob, to measure only some rooms");
     command.add_option("--minutes", options->minutes, "Of play, to watch the memory over")
-        ->check(CLI::PositiveNumber)
+        ->check(positive())
         ->capture_default_str();
     command.callback([options] { bench(*options); });
 }

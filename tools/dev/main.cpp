@@ -10,7 +10,7 @@ int run(int argc, char** argv) {
     using namespace draskel::dev;
 
     CLI::App app("Tools for working on Draskel.", "draskel-dev");
-    app.require_subcommand(1);
+    app.require_subcommand(0, 1);
     add_rooms(app);
     add_picture(app);
     add_play(app);
@@ -23,6 +23,7 @@ int run(int argc, char** argv) {
 
     try {
         app.parse(argc, argv);
+        if (app.get_subcommands().empty()) throw CLI::RequiredError::Subcommand(1);
     } catch (const CLI::ParseError& error) {
         return app.exit(error);
     }

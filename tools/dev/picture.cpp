@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "dev/commands.hpp"
+#include "dev/options.hpp"
 #include "dev/labels.hpp"
 #include "dev/panorama.hpp"
 #include "dev/room_lists.hpp"
@@ -16,7 +17,7 @@ namespace {
 struct Options {
     std::string pattern;
     std::string file;
-    std::string folder = data_folder();
+    std::string folder;
     double scale = 1;
     int width = 2000;
     bool escape = false;
@@ -80,7 +81,7 @@ Image side_by_side(const std::vector<Room>& rooms, const std::vector<Image>& ima
 }
 
 void draw_picture(const Options& options) {
-    const Content content = load_game(options.folder);
+    const Content content = load_from(options.folder);
     const std::vector<Room> rooms = rooms_matching(content, options.pattern);
 
     Offscreen offscreen(data_folder());
@@ -100,9 +101,10 @@ void add_picture(CLI::App& app) {
     command.add_option("ROOM", options->pattern, "A name, or a glob such as 'entrance_*'")
         ->required();
     command.add_option("FILE", options->file, "The PNG to write")->required();
-    command.add_option("--from", options->folder, "A folder that holds rooms/, such as assets");
+    add_from(command, options->folder);
     command.add_option("--scale", options->scale, "Shrink it")->check(CLI::Range(0.05, 1.0));
     command.add_option("--width", options->width, "Pixels at which rows of rooms wrap")
+        ->check(positive())
         ->capture_default_str();
     command.add_flag("--escape", options->escape, "As it is during the escape");
     command.add_flag("--masks", options->overlays.masks, "Outline the collision masks");

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "dev/commands.hpp"
+#include "dev/options.hpp"
 #include "engine/digest.hpp"
 #include "engine/recording.hpp"
 #include "game.hpp"
@@ -59,7 +60,7 @@ void add_replay(CLI::App& app) {
     command.add_option("--shots", options->shots, "A folder for screenshots, named by their step");
     command
         .add_option("--every", options->every, "Steps between shots; the last step gets one too")
-        ->check(CLI::PositiveNumber)
+        ->check(positive())
         ->capture_default_str();
     command.callback([options] { replay(*options); });
 }

@@ -5,15 +5,14 @@
 #include <stdexcept>
 
 #include "dev/commands.hpp"
-#include "game.hpp"
-#include "platform/folders.hpp"
+#include "dev/options.hpp"
 #include "rooms/room_check.hpp"
 
 namespace draskel::dev {
 namespace {
 
 struct Options {
-    std::string folder = data_folder();
+    std::string folder;
     bool quiet = false;
 };
 
@@ -25,7 +24,7 @@ void list(const RoomReport& report) {
 }
 
 void check_rooms(const Options& options) {
-    const Content content = load_game(options.folder);
+    const Content content = load_from(options.folder);
     std::size_t faults = 0;
     for (const Room room : all_rooms()) {
         if (!content.rooms->has(room)) continue;
@@ -43,7 +42,7 @@ void add_rooms(CLI::App& app) {
     const auto options = std::make_shared<Options>();
     CLI::App& command = *app.add_subcommand(
         "rooms", "Check all rooms; print each one's number, name, size and where it leads");
-    command.add_option("--from", options->folder, "A folder that holds rooms/, such as assets");
+    add_from(command, options->folder);
     command.add_flag("--quiet", options->quiet, "Print only the faults");
     command.callback([options] { check_rooms(*options); });
 }

@@ -8,10 +8,11 @@
 #include <stdexcept>
 
 #include "dev/commands.hpp"
+#include "dev/options.hpp"
+#include "engine/text_file.hpp"
 #include "dev/panorama.hpp"
-#include "dev/route/parallel.hpp"
+#include "parallel.hpp"
 #include "dev/route/router.hpp"
-#include "game.hpp"
 #include "platform/folders.hpp"
 
 namespace draskel::dev {
@@ -23,7 +24,7 @@ namespace fs = std::filesystem;
 struct Options {
     std::vector<fs::path> files;
     std::string trial;
-    std::string folder = data_folder();
+    std::string folder;
     fs::path pictures, out;
     int jobs = 1, attempts = 1;
     bool check = false, fresh = false;
@@ -62,7 +63,7 @@ void draw_visits(const Content& content, const Router& router, const fs::path& f
 // expectation that did.
 void make(const Content& content, const Goals& goals, const fs::path& file, const Options& options,
           const Router::Log& log) {
-    std::vector<Leg> old = parse_legs(options.fresh ? "" : text_of_file(file));
+    std::vector<Leg> old = parse_legs(options.fresh || !fs::exists(file) ? "" : text_of_file(file));
     for (int attempt = 0;; ++attempt) {
         Router router(content, goals.start, std::move(old), log, attempt);
         std::string fault;
@@ -120,7 +121,10 @@ bool process(const Content& content, const fs::path& file, const Options& option
 }
 
 void find_routes(const Options& options) {
-    const Content content = load_game(options.folder);
+    if (options.files.empty() && options.trial.empty()) {
+        throw std::runtime_error("route needs a file of goals, or --try");
+    }
+    const Content content = load_from(options.folder);
     if (!options.trial.empty()) {
         make(content, parse_goals(options.trial, "--try", content.kinds), options.out, options,
              print_line);
@@ -138,18 +142,17 @@ void add_route(CLI::App& app) {
     const auto options = std::make_shared<Options>();
     CLI::App& command = *app.add_subcommand(
         "route", "Find the inputs for lists of goals; write each NAME.route beside its NAME.goals");
-    command.require_option(1, 0);
     command.add_option("GOALS", options->files, "Such as tests/routes/*.goals");
     command.add_option("--try", options->trial, "Goals given here: 'start entrance_2 A; sweep'");
     command.add_option("--out", options->out, "Where --try keeps its route");
-    command.add_option("--from", options->folder, "A folder that holds rooms/, such as assets");
+    add_from(command, options->folder);
     CLI::Option* jobs = command.add_option("-j,--jobs", options->jobs, "Files to work on at once")
-                            ->check(CLI::PositiveNumber);
+                            ->check(positive());
     command
         .add_option("--pictures", options->pictures, "A folder for pictures of the ways searched")
         ->excludes(jobs);
     command.add_option("--attempts", options->attempts, "After a failure, try again in other ways")
-        ->check(CLI::PositiveNumber);
+        ->check(positive());
     command.add_flag("--fresh", options->fresh, "Keep nothing of the old route");
     command.add_flag("--check", options->check, "Only replay the routes and test the expectations");
     command.callback([options] { find_routes(*options); });

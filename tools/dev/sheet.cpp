@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "dev/commands.hpp"
+#include "dev/options.hpp"
 #include "dev/labels.hpp"
 #include "platform/folders.hpp"
 #include "platform/offscreen.hpp"
@@ -141,6 +142,7 @@ void add_sheet(CLI::App& app) {
     command.add_option("--zoom", options->zoom, "Scale of the frames")->check(CLI::Range(0.1, 8.0));
     command.add_option("--column", options->column, "Palette column to recolour with");
     command.add_option("--width", options->width, "Pixels at which rows wrap")
+        ->check(positive())
         ->capture_default_str();
     command.add_flag("--masks", options->masks, "Shade the collision masks");
     command.callback([options] { draw_sheet(*options); });

@@ -7,12 +7,12 @@
 #include <stdexcept>
 
 #include "dev/commands.hpp"
+#include "dev/options.hpp"
 #include "dev/room_lists.hpp"
-#include "dev/route/parallel.hpp"
+#include "parallel.hpp"
 #include "dev/route/quests.hpp"
 #include "dev/route/random_play.hpp"
 #include "game.hpp"
-#include "platform/folders.hpp"
 
 namespace draskel::dev {
 namespace {
@@ -23,7 +23,7 @@ struct Options {
     std::uint64_t seed = 1;
     std::int64_t steps = 100000;
     std::string pattern = "*";
-    std::string folder = data_folder();
+    std::string folder;
     std::filesystem::path out = ".";
     int jobs = 1;
 };
@@ -78,13 +78,13 @@ std::string fault_in(const Recording& run, const Content& content) {
 }
 
 void soak(const Options& options) {
-    const Content content = load_game(options.folder);
+    const Content content = load_from(options.folder);
     const std::vector<Arrival> arrivals = arrivals_in(content, options.pattern);
     std::filesystem::create_directories(options.out);
 
     const std::size_t runs = (options.steps + steps_in_a_run - 1) / steps_in_a_run;
     std::atomic<int> faults = 0;
-    route::in_parallel(runs, options.jobs, [&](std::size_t number) {
+    in_parallel(runs, options.jobs, [&](std::size_t number) {
         // Written first, so that a crash leaves it behind.
         const Recording run = make_run(arrivals, number, options);
         const std::filesystem::path file = options.out / fmt::format("soak-{}.route", number);
@@ -111,12 +111,12 @@ void add_soak(CLI::App& app) {
     command.add_option("ROOMS", options->pattern, "A glob, to start only in some rooms");
     command.add_option("--seed", options->seed)->capture_default_str();
     command.add_option("--steps", options->steps)
-        ->check(CLI::PositiveNumber)
+        ->check(positive())
         ->capture_default_str();
-    command.add_option("--from", options->folder, "A folder that holds rooms/, such as assets");
+    add_from(command, options->folder);
     command.add_option("--out", options->out, "The folder for runs that go wrong");
     command.add_option("-j,--jobs", options->jobs, "Runs to play at once")
-        ->check(CLI::PositiveNumber);
+        ->check(positive());
     command.callback([options] { soak(*options); });
 }
 

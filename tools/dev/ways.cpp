@@ -5,29 +5,28 @@
 #include <stdexcept>
 
 #include "dev/commands.hpp"
+#include "dev/options.hpp"
 #include "dev/room_lists.hpp"
-#include "dev/route/parallel.hpp"
+#include "parallel.hpp"
 #include "dev/route/way_on.hpp"
-#include "game.hpp"
-#include "platform/folders.hpp"
 
 namespace draskel::dev {
 namespace {
 
 struct Options {
     std::string pattern = "*";
-    std::string folder = data_folder();
+    std::string folder;
     int jobs = 2;
 };
 
 void check_ways(const Options& options) {
-    const Content content = load_game(options.folder);
+    const Content content = load_from(options.folder);
     const std::vector<Room> rooms = rooms_matching(content, options.pattern);
     std::size_t arrivals = 0;
     for (const Room room : rooms) arrivals += route::arrivals_of(content, room).size();
 
     std::atomic<int> traps = 0;
-    route::in_parallel(rooms.size(), options.jobs, [&](std::size_t index) {
+    in_parallel(rooms.size(), options.jobs, [&](std::size_t index) {
         for (const std::string& trap : route::traps_in(content, rooms[index])) {
             fmt::print(stderr, "{}\n", trap);
             ++traps;
@@ -45,9 +44,9 @@ void add_ways(CLI::App& app) {
     CLI::App& command = *app.add_subcommand(
         "ways", "Find a way on from every arrival, before and during the escape");
     command.add_option("ROOMS", options->pattern, "A glob, such as 'entrance_*'");
-    command.add_option("--from", options->folder, "A folder that holds rooms/, such as assets");
+    add_from(command, options->folder);
     command.add_option("-j,--jobs", options->jobs, "Rooms to work on at once")
-        ->check(CLI::PositiveNumber);
+        ->check(positive());
     command.callback([options] { check_ways(*options); });
 }
 

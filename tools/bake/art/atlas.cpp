@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "bake/art/drawing.hpp"
+#include "platform/texture_space.hpp"
 
 namespace draskel::bake::art {
 
@@ -180,12 +181,20 @@ Atlas pack(const std::vector<Frame>& frames) {
     return atlas;
 }
 
+void check_drawable(const Frame& frame) {
+    const int tallest = art_texture_height / int(frame.planes.size());
+    if (frame.box().width() > art_texture_width || frame.box().height() > tallest) {
+        throw Fault(fmt::format("a frame is larger than {} by {}", art_texture_width, tallest));
+    }
+}
+
 Atlas bake(const Library& library, const Settings& sprite) {
     const std::vector<Frame> frames = sprite.columns.empty()
                                           ? draw_frames(library, sprite)
                                           : std::vector{swatch_card(columns_of(library, sprite))};
     Box drawn, solid;
     for (const Frame& frame : frames) {
+        check_drawable(frame);
         drawn = enclosing(drawn, frame.box());
         solid = enclosing(solid, visible_box(frame.planes[0], frame.box(), opaque));
     }

@@ -7,6 +7,8 @@
 #include <climits>
 #include <set>
 
+#include "parallel.hpp"
+
 namespace draskel::bake::art {
 
 namespace {

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "bake/art/atlas.hpp"
+#include "parallel.hpp"
 
 namespace draskel::bake::art {
 

@@ -6,6 +6,7 @@
 
 #include "bake/audio/effect.hpp"
 #include "bake/audio/track.hpp"
+#include "parallel.hpp"
 
 namespace draskel::bake {
 

@@ -146,6 +146,10 @@ private:
             --triplet_notes_;
             length *= 2.0 / 3;
         }
+        fill(length);
+    }
+
+    void fill(double length) {
         if (unit_ == 0 || metre_ == 0 || wholes_a_minute_ == 0) {
             refuse("M:, L: and Q: (as in Q:1/4=120) must come before the music");
         }
@@ -154,7 +158,7 @@ private:
 
     void rest_for(int bars) {
         voices_[voice_].bars += bars - 1;
-        filled_ += metre_;
+        fill(metre_);
     }
 
     void end_bar() {

@@ -6,12 +6,12 @@
 #include <cstdio>
 #include <deque>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <sstream>
 #include <stdexcept>
 
 #include "dev/route/survey.hpp"
+#include "engine/text_file.hpp"
 
 namespace draskel::route {
 
@@ -129,10 +129,9 @@ private:
 
     void include(const std::string& name, const std::string& from) {
         const std::string file = std::filesystem::path(from).parent_path() / (name + ".goals");
-        const std::string text = text_of_file(file);
-        if (text.empty()) refuse(file, "can't be read");
+        if (!std::filesystem::is_regular_file(file)) refuse(file, "can't be read");
         if (++includes_ > 100) refuse(file, "includes itself");
-        read(text, file);
+        read(text_of_file(file), file);
     }
 
     void read_objects(Words& words, Goal& goal) const {
@@ -187,15 +186,7 @@ Goals parse_goals(const std::string& text, const std::string& file, const KindTa
 }
 
 Goals load_goals(const std::string& file, const KindTable& kinds) {
-    const std::string text = text_of_file(file);
-    if (text.empty()) throw std::runtime_error("can't read " + file);
-    return parse_goals(text, file, kinds);
-}
-
-std::string text_of_file(const std::string& file) {
-    std::ostringstream text;
-    text << std::ifstream(file).rdbuf();
-    return text.str();
+    return parse_goals(text_of_file(file), file, kinds);
 }
 
 }  // namespace draskel::route

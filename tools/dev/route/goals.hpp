@@ -53,7 +53,4 @@ struct Goals {
 Goals parse_goals(const std::string& text, const std::string& file, const KindTable& kinds);
 Goals load_goals(const std::string& file, const KindTable& kinds);
 
-// Empty for a file that can't be read.
-std::string text_of_file(const std::string& file);
-
 }  // namespace draskel::route

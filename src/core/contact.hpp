@@ -1,4 +1,4 @@
-// How level objects feel for players and for each other, and whom they act on.
+// How things feel for players and for each other, and whom they act on.
 #pragma once
 
 #include <array>
