@@ -23,7 +23,8 @@ void in_parallel(std::size_t count, std::size_t threads, Job job) {
         }
     };
     std::vector<std::jthread> others;
-    for (std::size_t thread = 1; thread < threads && thread < count; ++thread) others.emplace_back(work);
+    for (std::size_t thread = 1; thread < threads && thread < count; ++thread)
+        others.emplace_back(work);
     work();
     others.clear();
     for (const std::exception_ptr& error : errors) {

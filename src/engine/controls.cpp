@@ -87,14 +87,16 @@ void Controls::begin_step(const Input& input, bool muted) {
     for (int pad = 0; pad < Input::max_gamepads; ++pad) {
         for (int index = 0; index < button::count; ++index) {
             Switch& seen = gamepads_[pad].buttons[index];
-            seen = admit(first_button_slot + pad * button::count + index, input.gamepads[pad].buttons[index], seen.held);
+            seen = admit(first_button_slot + pad * button::count + index,
+                         input.gamepads[pad].buttons[index], seen.held);
         }
         gamepads_[pad].stick = muted ? Point{} : input.gamepads[pad].stick;
     }
 
     for (int device = 0; device < Input::max_pointers; ++device) {
         Pointer& finger = pointers_[device];
-        finger = {admit(first_pointer_slot + device, input.pointers[device], finger.held), input.pointers[device].at};
+        finger = {admit(first_pointer_slot + device, input.pointers[device], finger.held),
+                  input.pointers[device].at};
         if (!finger.held && !finger.pressed) continue;
         for (const TouchRegion& region : regions_) {
             if (region.box.contains(finger.at.x, finger.at.y)) feed_key(region.code, finger);

@@ -255,7 +255,9 @@ Recording parse_recording(std::string_view text, std::string_view file) {
     return recording;
 }
 
-Recording load_recording(const std::string& file) { return parse_recording(text_of_file(file), file); }
+Recording load_recording(const std::string& file) {
+    return parse_recording(text_of_file(file), file);
+}
 
 std::string to_text(const Recording& recording) {
     std::string text;

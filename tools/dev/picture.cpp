@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "dev/commands.hpp"
-#include "dev/options.hpp"
 #include "dev/labels.hpp"
+#include "dev/options.hpp"
 #include "dev/panorama.hpp"
 #include "dev/room_lists.hpp"
 #include "game.hpp"

@@ -4,6 +4,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "core/rooms.hpp"
 #include "dev/commands.hpp"
 #include "dev/options.hpp"
 #include "rooms/room_check.hpp"

@@ -9,10 +9,10 @@
 
 #include "dev/commands.hpp"
 #include "dev/options.hpp"
-#include "engine/text_file.hpp"
 #include "dev/panorama.hpp"
-#include "parallel.hpp"
 #include "dev/route/router.hpp"
+#include "engine/text_file.hpp"
+#include "parallel.hpp"
 #include "platform/folders.hpp"
 
 namespace draskel::dev {

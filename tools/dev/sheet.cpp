@@ -7,8 +7,8 @@
 #include <stdexcept>
 
 #include "dev/commands.hpp"
-#include "dev/options.hpp"
 #include "dev/labels.hpp"
+#include "dev/options.hpp"
 #include "platform/folders.hpp"
 #include "platform/offscreen.hpp"
 

@@ -9,10 +9,10 @@
 #include "dev/commands.hpp"
 #include "dev/options.hpp"
 #include "dev/room_lists.hpp"
-#include "parallel.hpp"
 #include "dev/route/quests.hpp"
 #include "dev/route/random_play.hpp"
 #include "game.hpp"
+#include "parallel.hpp"
 
 namespace draskel::dev {
 namespace {
@@ -110,13 +110,10 @@ void add_soak(CLI::App& app) {
         "soak", "Play random keys in all rooms; a run that goes wrong is left as soak-N.route");
     command.add_option("ROOMS", options->pattern, "A glob, to start only in some rooms");
     command.add_option("--seed", options->seed)->capture_default_str();
-    command.add_option("--steps", options->steps)
-        ->check(positive())
-        ->capture_default_str();
+    command.add_option("--steps", options->steps)->check(positive())->capture_default_str();
     add_from(command, options->folder);
     command.add_option("--out", options->out, "The folder for runs that go wrong");
-    command.add_option("-j,--jobs", options->jobs, "Runs to play at once")
-        ->check(positive());
+    command.add_option("-j,--jobs", options->jobs, "Runs to play at once")->check(positive());
     command.callback([options] { soak(*options); });
 }
 

@@ -7,8 +7,8 @@
 #include "dev/commands.hpp"
 #include "dev/options.hpp"
 #include "dev/room_lists.hpp"
-#include "parallel.hpp"
 #include "dev/route/way_on.hpp"
+#include "parallel.hpp"
 
 namespace draskel::dev {
 namespace {
@@ -45,8 +45,7 @@ void add_ways(CLI::App& app) {
         "ways", "Find a way on from every arrival, before and during the escape");
     command.add_option("ROOMS", options->pattern, "A glob, such as 'entrance_*'");
     add_from(command, options->folder);
-    command.add_option("-j,--jobs", options->jobs, "Rooms to work on at once")
-        ->check(positive());
+    command.add_option("-j,--jobs", options->jobs, "Rooms to work on at once")->check(positive());
     command.callback([options] { check_ways(*options); });
 }
 
