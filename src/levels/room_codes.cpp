@@ -36,6 +36,12 @@ void let_draskel_through(World& world, Instance& instance) {
     if (world.player1().is_draskel()) instance.mask = {};
 }
 
+// The stairs lead on by the last level finished, which has no say in the middle of the freezer.
+void climb_to_freezer_roof(World& world, Instance&) {
+    world.global.progress.clear();
+    for (obj_player& p : world.players()) p.targetRoom = Room::floor5_room7;
+}
+
 void wind_clock(World& world, Instance&) { world.global.minutes = 10; }
 
 void vanish_in_escape(World& world, Instance& instance) {
@@ -71,6 +77,7 @@ void add_room_codes(Content& content) {
         {"begin_tutorial", begin_tutorial},           {"end_tutorial", end_tutorial},
         {"let_draskel_through", let_draskel_through}, {"wind_clock", wind_clock},
         {"vanish_in_escape", vanish_in_escape},       {"pepper_door", pepper_door},
+{"climb_to_freezer_roof", climb_to_freezer_roof},
     };
 }
 
