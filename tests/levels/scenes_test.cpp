@@ -1,3 +1,4 @@
+#include "game.hpp"
 #include "art/cast.hpp"
 #include "levels/escape.hpp"
 #include "support/playtest.hpp"
@@ -75,6 +76,14 @@ TEST(Stairs, HideThePlayerAndLeadToTheLevelAfterTheLast) {
         game.run_until(state_normal);
         EXPECT_TRUE(game.player().visible && game.world.camera().visible);
     }
+}
+
+TEST(Freezer, ItsStairsLeadToItsRoofWhateverLevelWasLastFinished) {
+    Playtest game;
+    game.world.global.progress = "dungeon";
+    drop_into(game.world, Room::floor5_room6, Marker::B);
+    game.run_until([&] { return game.world.room() != Room::floor5_room6; });
+    EXPECT_EQ(game.world.room(), Room::floor5_room7);
 }
 
 TEST(Saucer, LiftsThePlayerThatItMeets) {
