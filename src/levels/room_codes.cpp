@@ -74,10 +74,13 @@ void add_room_codes(Content& content) {
          }},
     };
     content.instance_codes = {
-        {"begin_tutorial", begin_tutorial},           {"end_tutorial", end_tutorial},
-        {"let_draskel_through", let_draskel_through}, {"wind_clock", wind_clock},
-        {"vanish_in_escape", vanish_in_escape},       {"pepper_door", pepper_door},
-{"climb_to_freezer_roof", climb_to_freezer_roof},
+        {"begin_tutorial", begin_tutorial},
+        {"end_tutorial", end_tutorial},
+        {"let_draskel_through", let_draskel_through},
+        {"wind_clock", wind_clock},
+        {"vanish_in_escape", vanish_in_escape},
+        {"pepper_door", pepper_door},
+        {"climb_to_freezer_roof", climb_to_freezer_roof},
     };
 }
 

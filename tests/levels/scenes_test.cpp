@@ -1,5 +1,5 @@
-#include "game.hpp"
 #include "art/cast.hpp"
+#include "game.hpp"
 #include "levels/escape.hpp"
 #include "support/playtest.hpp"
 
