@@ -94,7 +94,7 @@ TEST_F(RealGame, GoesFromTheTitleThroughTheHubIntoALevel) {
     ASSERT_TRUE(appears(spr_title_logo));
     ASSERT_TRUE(leads_to("Right", spr_file2));
     ASSERT_TRUE(leads_to("Left", spr_file1));
-    ASSERT_TRUE(leads_to("Return", spr_player_facehurt)) << "he did not land in the yard";
+    ASSERT_TRUE(leads_to("Return", spr_player_idle)) << "he did not land in the yard";
     ASSERT_TRUE(walks_until("Right+Up", spr_dresser)) << "the door did not lead to the hub";
     // Up would open the school's door, or the dresser.
     ASSERT_TRUE(walks_until("Right", spr_gate_entrance));
