@@ -1,6 +1,7 @@
 #include "launch.hpp"
 
 #include <random>
+#include <stdexcept>
 
 #include "game.hpp"
 #include "platform/disk.hpp"
@@ -12,6 +13,12 @@ namespace draskel {
 void launch(std::optional<Room> room) {
     const std::filesystem::path data = data_folder();
     const Content content = load_game(data, plans_kept_in_play);
+    // A passage to a missing room would lead nowhere, without a word.
+    for (const Room each : all_rooms()) {
+        if (content.rooms->has(each)) continue;
+        throw std::runtime_error("cannot find the room " + std::string(room_name(each)) + " in " +
+                                 data.string());
+    }
     World world(content, Storage(std::make_unique<FolderDisk>(save_folder())),
                 std::random_device{}());
     if (room) drop_into(world, *room);

@@ -5,7 +5,6 @@
 
 #include <array>
 #include <filesystem>
-#include <optional>
 #include <unordered_map>
 
 #include "engine/audio.hpp"

@@ -115,6 +115,7 @@ TEST_F(Baker, NamesTheLineAndCauseOfEachFault) {
     write("a/first.toml", "[sprite.taken]\nsvg = '<circle r=\"2\"/>'");
     const std::pair<const char*, const char*> cases[] = {
         {"frames = = 2", ":2: "},
+        {"speed = nan", ":2: expected a finite number"},
         {"frmes = 2", ":2: unknown key 'frmes'"},
         {"svg = '''\n<g>\n<boot/></g>'''", ":4: unknown part 'boot'"},
         {"svg = '<circle r=\"{wide}\"/>'", ":2: unknown variable 'wide'"},

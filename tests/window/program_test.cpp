@@ -124,6 +124,17 @@ TEST(RefusingToStart, WithoutItsData) {
     expect_refusal({elsewhere.path() / "draskel"}, "cannot find the game's data");
 }
 
+TEST(RefusingToStart, WithoutOneOfItsRooms) {
+    const ScratchFolder elsewhere;
+    const fs::path data = elsewhere.path() / "data";
+    fs::copy(program(), elsewhere.path());
+    fs::create_directories(data / "art");
+    fs::create_directories(data / "audio");
+    fs::copy(data_folder() / "rooms", data / "rooms", fs::copy_options::recursive);
+    ASSERT_TRUE(fs::remove(data / "rooms/entrance/entrance_2.toml"));
+    expect_refusal({elsewhere.path() / "draskel"}, "cannot find the room entrance_2");
+}
+
 TEST(RefusingToStart, WithoutADisplay) {
     expect_refusal({"env", "-uDISPLAY", "-uWAYLAND_DISPLAY", "-uXDG_RUNTIME_DIR",
                     "-uSDL_VIDEODRIVER", program()},

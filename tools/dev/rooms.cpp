@@ -28,7 +28,6 @@ void check_rooms(const Options& options) {
     const Content content = load_from(options.folder);
     std::size_t faults = 0;
     for (const Room room : all_rooms()) {
-        if (!content.rooms->has(room)) continue;
         const RoomReport report = check_room(content, room);
         if (!options.quiet) list(report);
         for (const std::string& fault : report.faults) fmt::print(stderr, "{}\n", fault);

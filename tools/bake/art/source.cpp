@@ -3,6 +3,7 @@
 #include <toml++/toml.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "bake/art/library.hpp"
 #include "bake/art/svg.hpp"
@@ -27,6 +28,12 @@ struct Entry {
     }
 
     bool flag() const { return as<bool>("true or false"); }
+
+    double number() const {
+        const double value = as<double>("a number");
+        if (!std::isfinite(value)) place().fail("expected a finite number");
+        return value;
+    }
 
     int whole(int least = -largest_number) const {
         const int number = as<int>("a whole number");
@@ -117,7 +124,7 @@ constexpr Key keys[] = {
     {"spacing", [](Settings& s, Entry e) { s.spacing = e.whole(); }},
     {"advance", [](Settings& s, Entry e) { s.advance = e.whole(1); }},
     {"blank", [](Settings& s, Entry e) { s.blank = e.whole(0); }},
-    {"speed", [](Settings& s, Entry e) { s.speed = e.as<double>("a number"); }},
+    {"speed", [](Settings& s, Entry e) { s.speed = e.number(); }},
     {"loop", [](Settings& s, Entry e) { s.loop = e.flag(); }},
     {"bleeds", [](Settings& s, Entry e) { s.bleeds = e.flag(); }},
     {"outline", [](Settings& s, Entry e) { s.outline = e.flag(); }},
