@@ -79,6 +79,8 @@ struct DrawList {
     std::vector<DrawCommand> world;
     Presentation presentation;
     std::vector<DrawCommand> gui;  // over the presented picture, always fitted inside the window
+    // What stood in the room when it was entered, to be fetched before it comes into sight.
+    std::shared_ptr<const std::vector<Sprite>> room_art;
 };
 
 }  // namespace draskel

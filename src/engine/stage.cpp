@@ -153,6 +153,8 @@ void Stage::draw_room(const Box& area, DrawList& picture) {
 void Stage::draw() {
     DrawList& picture = output_.picture;
     draw_room(view_, picture);
+    if (!room_art_) list_room_art();
+    picture.room_art = room_art_;
 
     std::vector<Instance*> overlays;
     for (Instance& instance : actors()) {
@@ -168,6 +170,18 @@ void Stage::draw() {
         }
     }
     dialogs.draw(gui, content_->dialog_font);
+}
+
+void Stage::list_room_art() {
+    std::vector<Sprite> art;
+    for (const Layer& layer : layers_) {
+        for (const Picture& picture : layer.pictures) art.push_back(picture.sprite);
+    }
+    for (const Instance& instance : actors()) {
+        if (instance.visible) art.push_back(instance.sprite);
+    }
+    std::erase(art, Sprite{});
+    room_art_ = std::make_shared<const std::vector<Sprite>>(std::move(art));
 }
 
 void Stage::publish() {
@@ -227,6 +241,7 @@ void Stage::enter(Room room) {
     room_ = room;
     room_box_ = {0, 0, plan->width, plan->height};
     view_ = screen;
+    room_art_.reset();
     layers_ = plan->layers;
     std::ranges::stable_sort(layers_, std::greater{}, &Layer::depth);
 

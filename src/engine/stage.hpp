@@ -109,6 +109,7 @@ private:
 
     void start_game();
     void enter(Room room);
+    void list_room_art();
     void place(const RoomPlan& plan, const Placement& placement, std::uint32_t key);
 
     const Content* content_;
@@ -116,6 +117,7 @@ private:
     Box room_box_ = screen;
     Box view_ = screen;
     std::vector<Layer> layers_;
+    std::shared_ptr<const std::vector<Sprite>> room_art_;  // null until the room is first drawn
     std::optional<Room> next_room_;
     bool restarting_ = true;
 

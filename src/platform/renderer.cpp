@@ -97,8 +97,19 @@ void Renderer::render(const DrawList& list, const Target& window) {
     run_pass(list.gui, 1);
     if (scaled) present(gui_place, window, world_place == gui_place);
 
+    fetch_room_art(list);
     cache_.release();
     draw_calls_ = batch_.take_draw_calls();
+}
+
+// A room's first frame lies under a fade, which is the one time when reading from disk can't be seen.
+void Renderer::fetch_room_art(const DrawList& list) {
+    if (list.room_art == room_art_) return;
+    room_art_ = list.room_art;
+    if (!room_art_) return;
+    std::vector<std::pair<Sprite, int>> frames;
+    for (const Sprite sprite : *room_art_) frames.emplace_back(sprite, 0);
+    cache_.gather(std::move(frames));
 }
 
 void Renderer::run_pass(const std::vector<DrawCommand>& commands, float brightness) {

@@ -26,6 +26,7 @@ private:
         bool fresh = true;
     };
 
+    void fetch_room_art(const DrawList& list);
     void run_pass(const std::vector<DrawCommand>& commands, float brightness);
     void present(const Box& where, const Target& window, bool fresh);
 
@@ -45,6 +46,8 @@ private:
     SpriteCache cache_;
     std::map<Surface, gl::Framebuffer> surfaces_;
     std::optional<gl::Framebuffer> unscaled_;  // the picture, when the window is another size
+
+    std::shared_ptr<const std::vector<Sprite>> room_art_;  // as last fetched
 
     Screen screen_;
     Surface surface_ = Surface::none;

@@ -155,7 +155,7 @@ struct Console {
 Room bench_arrivals(const Content& content, const std::vector<Room>& rooms, Console& console) {
     Worst change, stall, slowest, calls;
     for (const Room room : rooms) {
-        const Recording run = random_run(room, false, 120);
+        const Recording run = random_run(room, false, 60);
         std::optional<World> world;
         const Cost entering = cost_of([&] {
             world.emplace(start_of(run, content));
@@ -167,9 +167,7 @@ Room bench_arrivals(const Content& content, const std::vector<Room>& rooms, Cons
         int frames = 0;
         run.play([&](const Input& input) {
             if (world->room() != room) return;
-            const bool shown = world->steps() % 15 == 0;
-            const Cost cost = cost_of([&] { console.step(*world, input, shown); });
-            if (!shown) return;
+            const Cost cost = cost_of([&] { console.step(*world, input); });
             stall.consider(cost.wall, room);
             calls.consider(console.screen.draw_calls(), room);
             total += cost.processor;
