@@ -102,7 +102,8 @@ void Renderer::render(const DrawList& list, const Target& window) {
     draw_calls_ = batch_.take_draw_calls();
 }
 
-// A room's first frame lies under a fade, which is the one time when reading from disk can't be seen.
+// A room's first frame lies under a fade, which is the one time when reading from disk can't be
+// seen.
 void Renderer::fetch_room_art(const DrawList& list) {
     if (list.room_art == room_art_) return;
     room_art_ = list.room_art;

@@ -168,6 +168,7 @@ Room bench_arrivals(const Content& content, const std::vector<Room>& rooms, Cons
         run.play([&](const Input& input) {
             if (world->room() != room) return;
             const Cost cost = cost_of([&] { console.step(*world, input); });
+            if (world->room() != room) return;  // that was the next room's change
             stall.consider(cost.wall, room);
             calls.consider(console.screen.draw_calls(), room);
             total += cost.processor;
