@@ -135,7 +135,7 @@ void scr_player_superslam(World& world, obj_player& p) {
     skip_landing_pose(p);
     p.crouchAnim = p.machslideAnim = true;
     keep_walking_pace(p, 6);
-    if (!p.is_draskel()) face_steering(p);
+    if (p.character == Character::glonk) face_steering(p);
     p.frame_speed = usual_pace;
 }
 

@@ -92,6 +92,26 @@ TEST(Crouch, CrawlsThroughAGapOfOneCellAndStandsUpOnlyBeyondIt) {
     EXPECT_EQ(rise(game.release(right).hold(down).run(1).hold(jump)), 72);
 }
 
+// A grab dash with down held drops into the low slide, which loses 0.2 a step until it stops in a
+// crouch, or bounces back off a wall.
+TEST(CrouchSlide, RunsOutInACrouchOrBouncesOffAWall) {
+    for (const int run_up : {120, 8}) {
+        Playtest game(track(run_up));
+        const obj_player& p = game.player();
+        game.hold(right).run(2).tap(grab).hold(down).run_until(state_crouchslide);
+        ASSERT_EQ(p.movespeed, 15);
+        if (run_up > 100) {
+            EXPECT_EQ(game.run(10).player().movespeed, 13);
+            EXPECT_NEAR(game.run_until(state_crouch), 65, 1);
+            EXPECT_EQ(p.movespeed, 0);
+        } else {
+            game.run_until(state_bump);
+            EXPECT_EQ(p.hsp, -2.5);
+            EXPECT_EQ(p.vsp, -3 + p.grav);
+        }
+    }
+}
+
 TEST(BodySlam, FallsAt15AndThrowsUpTheEnemiesInView) {
     Arena game;
     const obj_baddie& near = game.enemy(Kind::obj_cheeseslime, 400);
