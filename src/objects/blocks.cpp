@@ -144,7 +144,14 @@ bool Block::in_season(const Globals& global) const {
 
 void Block::open_wall(World& world) const {
     if (!build.secret) return;
-    for_each_cell(*this, [&](Real at_x, Real at_y) { world.erase_tile("Tiles_1", at_x, at_y); });
+    // A big one reaches 33 pixels on, so that it also opens the next cells when it is a pixel off
+    // the grid.
+    for (int down = 0; down < mask.height(); down += cell_size) {
+        for (int across = 0; across < mask.width(); across += cell_size) {
+            world.erase_tile("Tiles_1", x + across + across / cell_size,
+                             y + down + down / cell_size);
+        }
+    }
 }
 
 void clear_tiles(World& world, const Instance& block) {
