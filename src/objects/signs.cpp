@@ -70,7 +70,12 @@ struct obj_Odraskel : Instance {
 
     void step(World& world) override {
         if (!up && Oy == screen_height) return world.remove(*this);
-        Oy = up ? std::max(Oy - 10, screen_height - sprite.bounds().height()) : Oy + 10;
+        // By whole strides, so that the way down ends exactly where the way up began.
+        if (!up) {
+            Oy += 10;
+        } else if (Oy != screen_height - sprite.bounds().height()) {
+            Oy -= 10;
+        }
     }
 
     void draw(World&, Canvas&) override {}

@@ -66,11 +66,14 @@ TEST(Treasure, IsHeldUpFor150StepsAndThenPaidOnce) {
     EXPECT_EQ(game.enter_again().count(Kind::obj_treasure), 0);
 }
 
+// Also in a picture whose height is no multiple of its stride.
 TEST(Signs, TheCornerPopUpComesAndGoes) {
-    Yard game(track(2));
-    game.world.spawn(Kind::obj_Odraskel, 0, 0);
-    EXPECT_TRUE(game.run(50).drawn(spr_Odraskel));
-    game.run_until_gone(Kind::obj_Odraskel, 70);
+    for (const Sprite sprite : {spr_Odraskel, spr_ruintreasure}) {
+        Yard game(track(2));
+        game.world.spawn(Kind::obj_Odraskel, 0, 0).sprite = sprite;
+        EXPECT_TRUE(game.run(50).drawn(sprite));
+        game.run_until_gone(Kind::obj_Odraskel, 160);
+    }
 }
 
 }  // namespace
