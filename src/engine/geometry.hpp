@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/real.hpp"
 
 namespace draskel {
@@ -38,5 +41,12 @@ struct Box {
 
     friend constexpr bool operator==(const Box&, const Box&) = default;
 };
+
+// The shortest way across the gap between two boxes: 0 when they touch or overlap.
+inline Real distance(const Box& a, const Box& b) {
+    const int dx = std::max({0, a.left - b.right, b.left - a.right});
+    const int dy = std::max({0, a.top - b.bottom, b.top - a.bottom});
+    return std::hypot(dx, dy);
+}
 
 }  // namespace draskel

@@ -103,8 +103,9 @@ struct obj_startgate : Passage {
         if (level == Level::vexochallenge && !guest_welcome(world)) return world.remove(*this);
 
         const GateLook* look = look_of(level);
-        if (look && !look->title.empty() && world.in_box(bbox().grown(50), Kind::obj_player)) {
-            show_message(world, look->title, 2);
+        if (!look || look->title.empty()) return;
+        for (const Instance& p : world.all(Kind::obj_player)) {
+            if (distance(bbox(), p.bbox()) < 50) return show_message(world, look->title, 2);
         }
     }
 

@@ -60,6 +60,30 @@ TEST(Hub, AGateShowsItsResultsToAVisitorAndAGameOverReturnsToIt) {
     EXPECT_EQ(game.player().x, x);
 }
 
+TEST(Hub, AGateNamesItsLevelToWhoeverIsWithin50PixelsOfIt) {
+    Playtest game = hub_with("");
+    const Box gate = game.world.first(Kind::obj_startgate)->bbox();
+    obj_player& p = game.player();
+    const auto named_now = [&] {
+        const obj_tv& tv = game.world.tv();
+        return tv.showtext && tv.message == "THE ANCIENT CHEESE";
+    };
+    const struct {
+        int across, up;
+        bool named;
+    } cases[] = {{45, 0, true}, {55, 0, false}, {30, 30, true}, {38, 38, false}};
+    for (const auto& [across, up, named] : cases) {
+        p.x = 64;
+        game.run(3);
+        EXPECT_FALSE(named_now());
+        const Box body = p.bbox();
+        p.x += gate.right + across - body.left;
+        p.y += (up ? gate.top - up : gate.bottom) - body.bottom;
+        game.run(1);
+        EXPECT_EQ(named_now(), named) << across << "," << up;
+    }
+}
+
 TEST(Hub, GatesGrantWhatAllThreeLevelsHaveEarned) {
     const auto all_three = [](const std::string& section, const std::string& rest, int levels) {
         std::string text = "[" + section + "]\n";
