@@ -100,7 +100,9 @@ struct obj_barrelfloat : Body {
         for (obj_player& p : Team(world)) {
             climb_in(p, state_barrelnormal);
             p.x = x;
+            // The barrel goes on the way it floated: it faces, runs and rolls along `xscale`.
             p.image_xscale = image_xscale;
+            p.xscale = image_xscale < 0 ? -1 : 1;
         }
         world.remove(*this);
     }

@@ -112,7 +112,11 @@ TEST(Barrel, FloatsIsJumpedOutOfAndBoardedAgain) {
     game.run(20).release(right).run(30).tap(jump).run(1);
     EXPECT_FALSE(p.barrel);
     EXPECT_TRUE(game.world.exists(Kind::obj_barrelfloat));
+    // Turned round in the air, the player still boards the barrel the way it floats.
+    game.hold(left).run(2).release(left);
+    ASSERT_EQ(p.xscale, -1);
     game.run_until([&] { return p.barrel; });
+    EXPECT_EQ(p.xscale, 1);
 }
 
 TEST(Barrel, IsLostToAHurt) {
