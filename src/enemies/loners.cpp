@@ -87,7 +87,6 @@ struct obj_piraneapple : Touchable<Body> {
     void bite(World& world, obj_player& p) const {
         if (world.global.collect > 20) nibble(world, p, 2);
         if (world.global.collect == 10) nibble(world, p, 1);
-        ++world.global.hurtcounter;
         scr_soundeffect(world, sound_touchspike);
         knock_back(world, p, *this);
     }

@@ -70,7 +70,8 @@ TEST(Pineapple, BitesOffAFewPointsAndSwingsBackForMore) {
         game.put(obj_piraneapple, 200);
         game.run_until(state_hurt);
         EXPECT_EQ(game.world.global.collect, after);
-        EXPECT_EQ(game.world.global.hurtcounter, 1);
+        // A bite is no hurt that the television counts.
+        EXPECT_EQ(game.world.global.hurtcounter, 0);
         game.run_until([&] { return game.heard(sound_touchspike) == 2; }, 1500);
     }
 }
