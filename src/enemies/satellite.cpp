@@ -67,6 +67,7 @@ struct obj_glonksatellite : Baddie {
         }
         if (p.attacking && !p.in(state_mach2)) {
             shot = p.in(state_mach3);
+            p.frame = 0;
             world.remove(*this);
             follow_through(world, p);
         }

@@ -131,15 +131,19 @@ struct obj_ufotransition final : Instance {
     static constexpr Kind own_kind = Kind::obj_ufotransition;
 
     bool touch = false;
+    // The players' pose in the beam, which their own step would set back to its start.
+    Real lift_frame = 0;
 
     void step(World& world) override {
         if (!touch) y += 2;
         touch = touch || world.meets(*this, Kind::obj_player);
         if (!touch) return;
         y -= 2;
+        lift_frame += 0.35;
         for (obj_player& p : Team(world)) {
             p.state = state_normal;  // out of any run or pose, which could not end in the beam
             p.sprite = spr_player_ufotransition;
+            p.frame = lift_frame;
             p.frame_speed = 0.35;
             p.y = y + 30;
         }

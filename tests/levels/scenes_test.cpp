@@ -1,3 +1,5 @@
+#include <set>
+
 #include "art/cast.hpp"
 #include "game.hpp"
 #include "levels/escape.hpp"
@@ -92,6 +94,12 @@ TEST(Saucer, LiftsThePlayerThatItMeets) {
     EXPECT_EQ(game.run(20).player().y, floor_y);
     EXPECT_LT(game.run(60).player().y, floor_y - 60);
     EXPECT_TRUE(game.drawn(spr_player_ufotransition));
+    // And it waves in the beam.
+    std::set<int> poses;
+    for (int step = 0; step < 30; ++step) {
+        poses.insert(spr_player_ufotransition.frame_at(game.run(1).player().frame));
+    }
+    EXPECT_GT(poses.size(), 4);
 }
 
 }  // namespace
