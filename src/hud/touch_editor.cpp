@@ -90,6 +90,14 @@ std::optional<Layout> layout_named(World& world, std::string_view text) {
     return decode_layout(text);
 }
 
+Layout savable_layout(World& world) {
+    Layout layout;
+    for (const auto& button : world.all<obj_virtual_controller>()) {
+        if (button.savable()) layout.push_back(button.record());
+    }
+    return layout;
+}
+
 void docommand(World& world, std::string_view piece) {
     if (lower_case(piece).starts_with("panic")) world.global.panic = true;
 }
@@ -110,10 +118,7 @@ void virtual_key_load(World& world, std::string_view text) {
 }
 
 void virtual_key_save(World& world, bool to_clipboard) {
-    Layout layout;
-    for (const auto& button : world.all<obj_virtual_controller>()) {
-        if (button.savable()) layout.push_back(button.record());
-    }
+    const Layout layout = savable_layout(world);
     if (!to_clipboard) return write_layout_file(world.storage, layout);
 
     const std::string code = encode_layout(layout);
@@ -149,11 +154,21 @@ void add_button(World& world, std::string_view entry) {
     if (lower.starts_with("bind")) {
         const std::string command(entry.substr(std::min(entry.size(), std::strlen("bind "))));
         record = {.keycode = Job::bind, .keycode2 = command, .sprite = spr_button_debug};
-        world.dialogs.message(command);
     }
-    if (lower == "shoot") world.global.bindings[Action::shoot].key = std::get<int>(record.keycode);
     record.x = screen_width / 2;
     record.y = screen_height / 2;
+
+    // A layout that the next start would refuse to read is not made in the first place.
+    Layout layout = savable_layout(world);
+    layout.push_back(record);
+    if (!decode_layout(encode_layout(layout))) {
+        world.dialogs.message("There is no room for another button.");
+        return;
+    }
+    if (const auto* command = std::get_if<std::string>(&record.keycode2)) {
+        world.dialogs.message(*command);
+    }
+    if (lower == "shoot") world.global.bindings[Action::shoot].key = std::get<int>(record.keycode);
     createvbutton(world, record);
 }
 

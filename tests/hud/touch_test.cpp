@@ -120,6 +120,13 @@ TEST(Touch, AddsTheButtonThatIsNamed) {
     Touchscreen game;
     game.add("x").use(Job::edit).use(Job::addbutton).tap(key::escape);
     EXPECT_EQ(game.buttons(), 12) << "a cancelled prompt repeats the last choice";
+
+    // One that would make the layout too large to read back is refused.
+    Touchscreen crowded;
+    const int before = crowded.buttons();
+    crowded.use(Job::edit).use(Job::addbutton).enter("bind " + std::string(600'000, 'a'));
+    EXPECT_TRUE(crowded.reads("There is no room for another button."));
+    EXPECT_EQ(crowded.enter("").use(Job::edit).buttons(), before);
 }
 
 TEST(Touch, ALatchHoldsUntilItIsTappedDeletedOrReplaced) {
