@@ -78,6 +78,11 @@ TEST(Track, MasteringLevelsALoopAndRefusesABadSeam) {
     std::fill_n(abrupt.front().begin(), 100, 1);
     EXPECT_THAT([&] { mastered(abrupt); }, ThrowsMessage<SourceError>(HasSubstr("clicks")));
     EXPECT_THAT([&] { mastered(hum(0, 2.5)); }, ThrowsMessage<SourceError>(HasSubstr("level")));
+
+    // A jingle is played at full gain, so it is made as much quieter as a loop is turned down.
+    Channels jingle = hum(100, 2.5);
+    master(jingle, {.jingle = true, .bar_seconds = 2, .bars = 1});
+    EXPECT_NEAR(loudness(jingle, 2) - track_loudness, 20 * std::log10(0.6), 0.3);
 }
 
 }  // namespace

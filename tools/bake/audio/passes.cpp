@@ -14,7 +14,7 @@ namespace {
 
 // Raise these when a change to the baker changes what comes out of it.
 constexpr std::string_view effect_version = "effect 3\n";
-constexpr std::string_view track_version = "track 3\n";
+constexpr std::string_view track_version = "track 4\n";
 
 constexpr std::string_view preamble =
     "// Written by bake-audio from assets/sound and assets/music.\n";

@@ -116,8 +116,9 @@ void master(Channels& performance, const Score& score) {
     const auto refuse_if = [&](bool faulty, std::string_view cause) {
         if (faulty) throw SourceError({score.file}, cause);
     };
-    const double reached = level(performance, score.seconds(), track_loudness);
-    refuse_if(!(reached > track_loudness - 1), "it cannot reach the level without clipping");
+    const double target = score.jingle ? jingle_loudness : track_loudness;
+    const double reached = level(performance, score.seconds(), target);
+    refuse_if(!(reached > target - 1), "it cannot reach the level without clipping");
     if (score.jingle) return;
     refuse_if(std::ranges::any_of(performance, gapes), "the loop has a gap at its seam");
     refuse_if(std::ranges::any_of(performance, clicks), "the loop clicks at its seam");
