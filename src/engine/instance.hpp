@@ -2,6 +2,7 @@
 
 #include <cassert>
 #include <cstdint>
+#include <vector>
 
 #include "engine/colour.hpp"
 #include "engine/geometry.hpp"
@@ -71,6 +72,11 @@ struct Instance {
     virtual void draw(World&, Canvas& canvas);
     virtual void post_draw(World&, Canvas&) {}
     virtual void draw_gui(World&, Canvas&) {}
+    // The art it shows, and any that it may turn to later in the room: what is listed is read
+    // from disk while the room's fade still hides the wait.
+    virtual void list_art(std::vector<Sprite>& art) const {
+        if (visible) art.push_back(sprite);
+    }
 
     // Shows a sprite from its first frame.
     void play(Sprite animation) {

@@ -177,9 +177,7 @@ void Stage::list_room_art() {
     for (const Layer& layer : layers_) {
         for (const Picture& picture : layer.pictures) art.push_back(picture.sprite);
     }
-    for (const Instance& instance : actors()) {
-        if (instance.visible) art.push_back(instance.sprite);
-    }
+    for (const Instance& instance : actors()) instance.list_art(art);
     std::erase(art, Sprite{});
     room_art_ = std::make_shared<const std::vector<Sprite>>(std::move(art));
 }

@@ -47,6 +47,11 @@ struct Portrait final : Instance {
         if (sprite == candidate.chosen && on_last_frame()) frame_speed = 0;
     }
 
+    // The cheer is large, and comes at a key press.
+    void list_art(std::vector<Sprite>& art) const override {
+        art.insert(art.end(), {candidate.waiting, candidate.chosen});
+    }
+
     void draw(World&, Canvas& canvas) override {
         canvas.begin_palette(candidate.palette, candidate.palette_column);
         canvas.instance(*this);

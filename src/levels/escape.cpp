@@ -4,7 +4,9 @@
 #include <string>
 
 #include "art/cast.hpp"
+#include "art/effects.hpp"
 #include "art/escape.hpp"
+#include "art/signs.hpp"
 #include "core/signals.hpp"
 #include "hud/backgrounds.hpp"
 #include "sounds.hpp"
@@ -79,6 +81,12 @@ struct obj_hungrypillar : Instance {
         p.play(world.random.pick({p.spr_finishingblow1, p.spr_finishingblow2, p.spr_finishingblow3,
                                   p.spr_finishingblow4, p.spr_finishingblow5}));
         p.hsp = p.movespeed = 0;
+    }
+
+    // All that its fall brings on at once.
+    void list_art(std::vector<Sprite>& art) const override {
+        art.insert(art.end(), {sprite, spr_bangeffect, spr_slapstar, spr_baddiegibs,
+                               spr_hungrypillar_dead, spr_itspizzatime});
     }
 
     void destroy(World& world) override {

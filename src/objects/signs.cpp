@@ -44,6 +44,8 @@ struct obj_exitdoorsign : Instance {
 
     void create(World& world) override { step(world); }
     void step(World& world) override { visible = world.global.panic; }
+    // Shown only in the escape, but read with the room.
+    void list_art(std::vector<Sprite>& art) const override { art.push_back(sprite); }
 };
 
 struct obj_plusseconds : Instance {

@@ -126,7 +126,7 @@ TEST_F(Baker, NamesTheLineAndCauseOfEachFault) {
         {"svg = '<g>'", ":2: <g> is never closed"},
         {"svg = '<g/>'", ":1: the sprite is empty"},
         {"size = [8, 8]\nsvg = '<circle r=\"4\"/>'", ":1: the drawing is cut off"},
-        {"size = [4, 3000]\nbleeds = true\nsvg = '<path d=\"M2 0v3000\"/>'",
+        {"size = [4, 4000]\nbleeds = true\nsvg = '<path d=\"M2 0v4000\"/>'",
          ":1: a frame is larger"},
         {"svg = '<g/>'\nkeys = '''\n0:\n1: x=1'''", ":5: unknown parameter 'x'"},
         {"like = 's'", ":1: 's' is like itself"},

@@ -19,6 +19,13 @@ struct CharacterSelect : testing::Test {
     }
 };
 
+TEST_F(CharacterSelect, IsReadWithBothCheersSoThatAChoiceNeedNotWaitForOne) {
+    const std::vector<Sprite>& art = *game.world.output().picture.room_art;
+    for (const Sprite cheer : {spr_draskelselected, spr_glonkselected}) {
+        EXPECT_NE(std::ranges::find(art, cheer), art.end()) << cheer.name();
+    }
+}
+
 TEST_F(CharacterSelect, TakingGlonkSwapsTheCastAndLeavesForTheHub) {
     game.tap(left).tap(right).run(1).tap(right).tap(jump);
     EXPECT_EQ(game.heard(sfx_softland), 1);

@@ -2,6 +2,7 @@
 #include "art/escape.hpp"
 
 #include "art/ranks.hpp"
+#include "art/signs.hpp"
 #include "levels/escape.hpp"
 #include "music.hpp"
 #include "sounds.hpp"
@@ -65,6 +66,15 @@ TEST(Escape, ThePillarFallsToARunOrAGrabButNotToAWalk) {
         EXPECT_FALSE(game.world.exists(Kind::obj_hungrypillar));
         EXPECT_EQ(game.heard(sfx_pillardestroy), 1);
         EXPECT_TRUE(game.reads("2:28"));
+    }
+}
+
+// So that nothing of it waits to be read from disk in the middle of play.
+TEST(Escape, ThePillarsRoomIsReadWithAllThatItsFallBringsOn) {
+    Playtest game({{Room::entrance_10, long_hall, "legend.1 = 'obj_hungrypillar'"}});
+    const std::vector<Sprite>& art = *game.run(1).world.output().picture.room_art;
+    for (const Sprite sprite : {spr_itspizzatime, spr_hungrypillar_dead}) {
+        EXPECT_NE(std::ranges::find(art, sprite), art.end()) << sprite.name();
     }
 }
 
