@@ -63,6 +63,7 @@ void Batch::aim(const Target& target, bool fresh) {
     flush();
     target_ = target;
     fresh_ = fresh;
+    reduced_ = target.framebuffer && target.framebuffer->texture().width() < target.size.width;
 }
 
 void Batch::add(const Quad& quad, const gl::Texture& texture) {
@@ -137,7 +138,9 @@ void Batch::close_run() {
 }
 
 void Batch::draw(const Run& run, int first_quad) {
-    const gl::Program& shader = program(run.brush);
+    // Texel for pixel would leave every other one out: a filtered look takes in all of them.
+    const bool filtered = reduced_ && run.brush <= Brush::plain;
+    const gl::Program& shader = program(filtered ? Brush::smooth : run.brush);
     shader.use();
     shader.set("target_size", target_.size.width, target_.size.height);
     shader.set("texture_size", texture_->width(), texture_->height());
@@ -164,7 +167,9 @@ void Batch::upload() {
 
 void Batch::open_target(bool covered) {
     target_.framebuffer ? target_.framebuffer->bind() : glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, target_.size.width, target_.size.height);
+    const gl::Texture* picture = target_.framebuffer ? &target_.framebuffer->texture() : nullptr;
+    glViewport(0, 0, picture ? picture->width() : target_.size.width,
+               picture ? picture->height() : target_.size.height);
     if (std::exchange(fresh_, false) && !covered) glClear(GL_COLOR_BUFFER_BIT);
 }
 

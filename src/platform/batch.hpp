@@ -92,6 +92,7 @@ private:
 
     Target target_;
     bool fresh_ = false;
+    bool reduced_ = false;  // the target holds fewer pixels than it stands for
     const gl::Texture* texture_ = nullptr;
     std::array<float, 2> setting_{};
     std::vector<Vertex> vertices_;

@@ -198,8 +198,15 @@ void Renderer::draw(const SetTarget& change) {
     if (surface_ == Surface::none) {
         batch_.aim(screen_.target, screen_.fresh);
     } else {
-        batch_.aim({&surfaces_[surface_]}, true);
+        batch_.aim({&surface(surface_)}, true);
     }
+}
+
+// A surface holds what lies behind the heat of the escape. At half the resolution, which the
+// shimmer hides, its layers cost a quarter as much to fill without a graphics card.
+const gl::Framebuffer& Renderer::surface(Surface surface) {
+    return surfaces_.try_emplace(surface, WindowSize{screen_width / 2, screen_height / 2})
+        .first->second;
 }
 
 void Renderer::draw(const DrawSurface& picture) {

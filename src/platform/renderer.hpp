@@ -41,6 +41,7 @@ private:
     std::array<float, 4> tint(Colour colour, float alpha) const;
     void recolour(Quad& quad, Sprite sprite) const;
     Texels cached(Sprite sprite, int frame);
+    const gl::Framebuffer& surface(Surface surface);
 
     Batch batch_;
     SpriteCache cache_;

@@ -79,7 +79,7 @@ void main() {
 // with the glow of a fire somewhere below.
 inline constexpr std::string_view shimmer = R"(
 uniform sampler2D picture;
-uniform vec2 texture_size;
+uniform vec2 target_size;
 uniform vec2 heat;  // panic from 0 to 1, and the time in turns
 in vec2 uv;
 flat in vec4 tint;
@@ -98,7 +98,7 @@ void main() {
     vec2 ripple = wave(vec2(11.0 * uv.y, 7.0 * uv.x + 3.0 * uv.y) + 0.3 * swell.yx -
                        heat.y * vec2(11, 7));
     vec2 pixels = vec2(7.0, 3.0) * swell + vec2(3.5, 1.5) * ripple * (0.3 + low);
-    vec4 texel = texture(picture, uv + panic * pixels / texture_size);
+    vec4 texel = texture(picture, uv + panic * pixels / target_size);
 
     float glow = panic * low * low * (0.26 + 0.05 * swell.y + 0.03 * ripple.x);
     texel.rgb += glow * vec3(1.0, 0.36, 0.04) * (texel.a - texel.rgb);
