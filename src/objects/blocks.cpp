@@ -15,9 +15,9 @@ namespace {
 using enum Block::Season;
 
 template <class Visit>
-void for_each_cell(const Instance& block, Visit visit) {
-    for (int down = 0; down < block.mask.height(); down += cell_size) {
-        for (int across = 0; across < block.mask.width(); across += cell_size) {
+void for_each_cell(const Instance& block, Visit visit, int stride = cell_size) {
+    for (int down = 0; down < block.mask.height(); down += stride) {
+        for (int across = 0; across < block.mask.width(); across += stride) {
             visit(block.x + across, block.y + down);
         }
     }
@@ -146,12 +146,8 @@ void Block::open_wall(World& world) const {
     if (!build.secret) return;
     // A big one reaches 33 pixels on, so that it also opens the next cells when it is a pixel off
     // the grid.
-    for (int down = 0; down < mask.height(); down += cell_size) {
-        for (int across = 0; across < mask.width(); across += cell_size) {
-            world.erase_tile("Tiles_1", x + across + across / cell_size,
-                             y + down + down / cell_size);
-        }
-    }
+    const auto erase = [&](Real at_x, Real at_y) { world.erase_tile("Tiles_1", at_x, at_y); };
+    for_each_cell(*this, erase, cell_size + 1);
 }
 
 void clear_tiles(World& world, const Instance& block) {
