@@ -46,7 +46,8 @@ struct obj_player : Creature, Keys, SpriteSlots {
     bool momemtum = false;  // keeps its air speed after a dash jump
     Real mach2;             // how far the run has built up: 35 out of a slide, 100 at top speed
     Real wallspeed;
-    bool jumpstop = false;  // this jump has been cut short already
+    bool jumpstop = false;            // this jump has been cut short already
+    State stepped_as = state_normal;  // the state whose routine ran in this step
 
     // Looks.
     Character character = Character::draskel;

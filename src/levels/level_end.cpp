@@ -94,8 +94,7 @@ struct obj_exitgate : Touchable<> {
     }
 
     void touch(World& world, obj_player& p) override {
-        const bool ready = p.grounded && abs(p.x - x) < 160 && p.key_up &&
-                           p.in(state_normal, state_mach1, state_mach2, state_mach3);
+        const bool ready = p.grounded && abs(p.x - x) < 160 && p.key_up && afoot(p);
         if (!ready || !(world.global.panic || world.global.vexochallenge)) return;
         end_level(world, p);
         frame = shut;

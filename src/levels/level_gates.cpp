@@ -110,8 +110,7 @@ struct obj_startgate : Passage {
     }
 
     void touch(World& world, obj_player& p) override {
-        const bool ready =
-            p.key_up && p.grounded && p.in(state_normal, state_mach1, state_mach2, state_mach3);
+        const bool ready = p.key_up && p.grounded && afoot(p);
         if (ready && world.leads(p) && !doors_shut(world) && !fading(world)) enter(world, p);
         if (p.in(state_victory) && p.on_last_frame()) leave_for_level(world);
     }

@@ -69,11 +69,11 @@ struct obj_keydoor : Passage {
 
     void touch(World& world, obj_player& p) override {
         if (!p.key_up) return;
-        const bool afoot = p.in(state_normal, state_mach1, state_mach2, state_mach3);
         if (shows(spr_doorkey)) {
-            const bool ready = p.is_first() ? afoot || p.in(state_Sjumpprep) : p.in(state_normal);
+            const bool ready =
+                p.is_first() ? afoot(p) || p.in(state_Sjumpprep) : p.in(state_normal);
             if (ready && world.global.key_inv) unlock(world, p);
-        } else if (shows(spr_doorvisited) && afoot && p.y == y + door_standing_height &&
+        } else if (shows(spr_doorvisited) && afoot(p) && p.y == y + door_standing_height &&
                    !doors_shut(world) && !fading(world)) {
             enter(world);
         }

@@ -25,6 +25,11 @@ void Passage::direct_players(World& world) const {
 
 bool fading(const World& world) { return world.exists(Kind::obj_fadeout); }
 
+bool afoot(const obj_player& p) {
+    return p.in(state_normal, state_mach1, state_mach2, state_mach3) ||
+           (p.in(state_Sjumpprep) && p.stepped_as == state_mach3);
+}
+
 void start_fade(World& world) {
     if (!fading(world)) world.spawn(Kind::obj_fadeout, world.leader().x, world.leader().y);
 }

@@ -23,6 +23,11 @@ struct Passage : Touchable<> {
     void direct_players(World& world) const;
 };
 
+// Whether a player is on its feet as the gates and key doors ask before they take it in: walking
+// or running. Up at full speed winds up a super jump before anything is touched, so a runner who
+// has only just wound up goes in too; one that was winding up already stays on its super jump.
+bool afoot(const obj_player& p);
+
 // Starts the fade to player 1's targetRoom, unless one is under way.
 void start_fade(World& world);
 // The same, for a scene that sends both players to a room of its own choosing.

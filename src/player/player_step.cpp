@@ -20,6 +20,7 @@ namespace draskel {
 namespace {
 
 void run_routine(World& world, obj_player& p) {
+    p.stepped_as = p.state;
     switch (p.state) {
 #define ROUTINE(state, routine) \
     case state:                 \

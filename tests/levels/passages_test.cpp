@@ -1,5 +1,7 @@
 #include "art/passages.hpp"
 
+#include "game.hpp"
+#include "levels/escape.hpp"
 #include "sounds.hpp"
 #include "support/playtest.hpp"
 
@@ -152,6 +154,51 @@ TEST(Passages, APitDropsThePlayerInAndBoxesLeadDownAndUpAgain) {
     steps_until_in(game, there);
     EXPECT_EQ(game.player().x, 11 * 32);
     EXPECT_EQ(game.heard(sfx_boxenter), 2);
+}
+
+// Up at full speed winds up a super jump before anything is touched, yet a runner who presses it
+// where up leads somewhere goes in, as at a door; a wind-up begun short of it stays a super jump.
+TEST(Passages, AFlatOutRunnerGoesInWhereverUpLeadsIn) {
+    const struct {
+        Kind kind;
+        std::string_view legend;
+        State goes_in_as;
+        bool takes_a_wind_up;
+    } ways_in[] = {
+        {Kind::obj_door, "{ kind = 'obj_door', to = 'entrance_3', marker = 'B' }", state_door,
+         true},
+        {Kind::obj_startgate, "{ kind = 'obj_startgate', to = 'entrance_3', level = 'ruin' }",
+         state_victory, false},
+        {Kind::obj_exitgate, "'obj_exitgate'", state_door, false},
+        {Kind::obj_keydoor, "{ kind = 'obj_keydoor', to = 'entrance_3', marker = 'B' }", state_door,
+         false},
+    };
+    for (const auto& [kind, legend, goes_in_as, takes_a_wind_up] : ways_in) {
+        for (const bool short_of_it : {false, true}) {
+            SCOPED_TRACE(std::string(legend) + (short_of_it ? ", short of it" : ""));
+            Playtest game({{here, R"(
+                #.........................................................................#
+                #.........................................................................#
+                #.........................................................................#
+                #.........................................................................#
+                #.A.................................................................1.....#
+                ###########################################################################)",
+                            "legend.1 = " + std::string(legend)},
+                           {there, "#.A.#\n#####"}});
+            // The key door stands open since an earlier visit.
+            game.world.global.saveroom.add(*game.world.first(kind));
+            drop_into(game.world, here);
+            if (kind == Kind::obj_exitgate) start_escape(game.world, 2, 0);
+
+            obj_player& p = game.player();
+            const Real press_at = game.world.first(kind)->bbox().left - (short_of_it ? 60 : 0);
+            game.hold(dash, right).run_until([&] { return p.bbox().right > press_at; }, 200);
+            ASSERT_EQ(p.state, state_mach3);
+            game.hold(up).run_until([&] { return game.world.meets(p, kind); });
+            game.run(2);
+            EXPECT_EQ(p.state, short_of_it && !takes_a_wind_up ? state_Sjumpprep : goes_in_as);
+        }
+    }
 }
 
 }  // namespace
