@@ -16,11 +16,16 @@ struct Hitbox : obj_hurtbox {
     void step(World& world) override {
         Instance* owner = world.find(ID);
         if (!owner) return world.remove(*this);
+        const Real held_out = image_xscale;
         follow(*owner);
         auto& wielder = dynamic_cast<Wielder&>(*owner);
         if (wielder.keeps_hitbox(world)) return;
-        // Whoever has just bumped the owner off its feet has run into this as well.
-        if (owner_in(world, state_stun)) contacts(world);
+        // Whoever has just bumped the owner off its feet has run into this as well. The bump
+        // turned the owner to them, so this still points the old way: one from behind is spared.
+        if (owner_in(world, state_stun)) {
+            image_xscale = held_out;
+            contacts(world);
+        }
         wielder.hitboxcreate = false;
         world.remove(*this);
     }

@@ -155,9 +155,8 @@ struct obj_beartrap : Touchable<Body> {
 
     void touch(World& world, obj_player&) override {
         if (world.player1().in(state_gameover, state_timesup)) return;
-        if (!drop && !world.player1().in(state_bossintro)) {
-            world.spawn<obj_press>(x, y - 75).ID = id;
-        }
+        // Once it has let go, each prompt goes again at its first step: a flicker as it falls past.
+        if (!world.player1().in(state_bossintro)) world.spawn<obj_press>(x, y - 75).ID = id;
         for (obj_player& p : Team(world)) {
             p.hsp = 0;
             if (!drop) hold(world, p);

@@ -196,6 +196,24 @@ TEST(Walkers, TheKettleIsUnarmedWhileItTurns) {
     EXPECT_LT(game.world.first(obj_forkhitbox)->bbox().right, kettle.x);
 }
 
+TEST(Walkers, AForkIsHarmlessToWhoeverCatchesUpFromBehind) {
+    for (const auto& [kind, pace] :
+         {std::pair{obj_forknight, state_walk}, std::pair{obj_indiancheese, state_walk},
+          std::pair{obj_indiancheese, state_idle}}) {
+        SCOPED_TRACE(testing::Message() << kind_names()[static_cast<int>(kind)] << " in "
+                                        << testing::PrintToString(pace));
+        Arena game;
+        game.world.global.collect = 500;
+        auto& walker = game.enemy(kind, 100);
+        walker.image_xscale = 1;
+        walker.state = pace;
+        game.hold(pad::right).run_until([&] { return walker.in(state_stun); }, 200);
+        game.run(30);
+        EXPECT_FALSE(game.heard(sfx_hurt));
+        EXPECT_EQ(game.world.global.collect, 500);
+    }
+}
+
 TEST(Deaths, PayAndAreRememberedByKind) {
     struct Case {
         const char* kind;

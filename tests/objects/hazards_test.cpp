@@ -1,3 +1,4 @@
+#include "art/hazards.hpp"
 #include "art/traps.hpp"
 #include "core/enemy.hpp"
 #include "objects/yard.hpp"
@@ -33,6 +34,29 @@ TEST(Hazards, ABearTrapHoldsUntilFourPressesOnTheGround) {
     EXPECT_EQ(game.count(Kind::obj_press), 0);
     game.run_until_gone(Kind::obj_beartrap);
     game.run_until(state_normal);
+}
+
+TEST(Hazards, ABearTrapThatHasLetGoFlashesItsPromptForEachTouchOnItsWayDown) {
+    Yard game(track(2, {"t...."}), "legend.t = 'obj_beartrap'");
+    game.hold(pad::right).run_until(state_bossintro);
+    for (int presses = 0; presses < 4; ++presses) game.run(25).tap(pad::jump);
+    ASSERT_EQ(game.player().state, state_bossintro);
+    Id last = game.world.first(Kind::obj_press)->id;
+    int flashes = 0;
+    while (game.world.exists(Kind::obj_beartrap)) {
+        game.run(1);
+        ASSERT_LE(game.count(Kind::obj_press), 1);
+        const Instance* prompt = game.world.first(Kind::obj_press);
+        if (!prompt) continue;
+        EXPECT_NE(prompt->id, last);
+        EXPECT_EQ(prompt->y, game.world.first(Kind::obj_beartrap)->y - 75);
+        EXPECT_TRUE(game.drawn(spr_press));
+        last = prompt->id;
+        ++flashes;
+    }
+    EXPECT_EQ(game.player().state, state_hurt);
+    EXPECT_GT(flashes, 0);
+    EXPECT_FALSE(game.run(1).drawn(spr_press));
 }
 
 TEST(Hazards, ABearTrapFallsAwayFromACatchThatIsTakenFromIt) {
