@@ -9,9 +9,11 @@ namespace draskel {
 
 void Passage::configure(World&, FieldReader& fields) { fields.require("targetRoom", targetRoom); }
 
-void Passage::find_letter(const World& world, Marker last, Real dy) {
+void Passage::find_letter(const World& world, Marker last, Real reach) {
     for (int letter = 0; letter <= static_cast<int>(last); ++letter) {
-        if (world.meets(*this, marker_kinds[letter], 0, dy))
+        const Kind marker = marker_kinds[letter];
+        if (world.meets(*this, marker, 0, reach) ||
+            (reach != 0 && world.meets(*this, marker, 0, -reach)))
             targetDoor = static_cast<Marker>(letter);
     }
 }
@@ -230,8 +232,8 @@ struct obj_boxofpizza : Passage {
     void touch(World&, obj_player&) override {}
 
     void step(World& world) override {
+        // Markers over it and under it count alike: the later letter wins wherever it lies.
         find_letter(world, Marker::E, 1);
-        find_letter(world, Marker::E, -1);
         obj_player& p = world.leader();
         const int toward = in_floor() ? 1 : -1;
         if (p.bbox_at(p.x, p.y + toward).overlaps(bbox()) && goes_in(p) &&

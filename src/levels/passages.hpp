@@ -17,8 +17,9 @@ struct Passage : Touchable<> {
 
     void configure(World&, FieldReader& fields) override;
 
-    // Takes the letter of the last marker, up to `last`, that it overlaps when moved down by `dy`.
-    void find_letter(const World& world, Marker last = Marker::E, Real dy = 0);
+    // Takes the letter of the last marker, up to `last`, that it overlaps when moved `reach` down
+    // or as far up.
+    void find_letter(const World& world, Marker last = Marker::E, Real reach = 0);
     // Gives both players its room and letter.
     void direct_players(World& world) const;
 };

@@ -1,4 +1,5 @@
 #include "art/guest.hpp"
+#include "art/passages.hpp"
 
 #include "game.hpp"
 #include "sounds.hpp"
@@ -29,6 +30,17 @@ TEST(Guest, TalksALineAtATimeByTheChateausRank) {
             game.hold(left).run(20).release(left);
         }
     }
+}
+
+TEST(Guest, WaitsInTheHubBesideTheSchoolDoor) {
+    Playtest game;
+    drop_into(game.world, Room::hub_room1);
+    game.run(5).hold(left).run(24).release(left).run(20);
+    EXPECT_TRUE(game.drawn(spr_vexo_idle));
+    EXPECT_TRUE(game.drawn(spr_uparrow)) << "no prompt beside him";
+    game.tap(up).run(40);
+    EXPECT_TRUE(game.reads("BOO!"));
+    EXPECT_EQ(game.world.room(), Room::hub_room1);
 }
 
 TEST(GuestChallenge, RunsFromItsGateToItsRankWithThePursuerBehind) {

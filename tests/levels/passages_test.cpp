@@ -201,5 +201,24 @@ TEST(Passages, AFlatOutRunnerGoesInWhereverUpLeadsIn) {
     }
 }
 
+TEST(Passages, ABoxSendsTheLaterLetterOfTheMarkersOnItAndUnderIt) {
+    Playtest game({{here, R"(
+        #.......#
+        #.......#
+        #.......#
+        ###bb####
+        ###C#####
+        #########)",
+                    "legend.b = { kind = 'obj_boxofpizza', to = 'entrance_3', marker = 'A' }"},
+                   {there, R"(
+        #..............#
+        #..............#
+        #.A.........C..#
+        ################)"}});
+    game.run(5).hold(down);
+    steps_until_in(game, there);
+    EXPECT_EQ(game.player().x, 12 * 32 + 32);
+}
+
 }  // namespace
 }  // namespace draskel
