@@ -26,7 +26,6 @@ struct SpriteSlots {
 
 struct obj_player : Creature, Keys, SpriteSlots {
     static constexpr Timer flash_timer{0};
-    static constexpr Timer invulnerable_timer{1};
     static constexpr Timer blink_timer{5};  // hides the player; the next one shows it again
     static constexpr Timer unblink_timer{6};
     static constexpr Timer protection_timer{7};
@@ -78,7 +77,6 @@ struct obj_player : Creature, Keys, SpriteSlots {
 
     // Damage and protection.
     bool hurted = false;
-    bool inv_frames = false;
     bool key_particles = false;
     bool shotgunAnim = false;  // carries a weapon
     bool backupweapon = false;

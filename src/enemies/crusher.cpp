@@ -142,6 +142,7 @@ struct obj_glonkcrusher : Baddie {
     void take_hit(World& world, obj_player& p) {
         take_blow(world, p);
         if (--hp <= 0) thrown = true;
+        // The pizza loses slices with the hits, so that the player sees how near the end is.
         report_health(world);
         frame = 0;
         hsp = p.xscale;

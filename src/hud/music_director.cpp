@@ -80,6 +80,7 @@ struct MusicDirector : obj_music {
             keep_playing(world, global.minutes >= 2 ? mu_vexochallenge : mu_vexochallengeend);
         }
         fadeoff = world.room() == Room::hub_room1 ? 0 : world.audio.position(global.music);
+        // Not in the escape, or the fight's track and the escape's would restart each other.
         if (world.room() == Room::strongcold_miniboss && global.miniboss && !global.panic) {
             if (keep_playing(world, mu_miniboss)) scr_soundeffect(world, sfx_scream5);
         } else if (world.room() == Room::strongcold_endscreen) {

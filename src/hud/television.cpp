@@ -122,7 +122,7 @@ struct Television : obj_tv {
         } else if (draskel && announce_rank(global)) {
             return;
         } else if (p.shows(spr_player_levelcomplete)) {
-            // The pose after a boss waits for the message to end, so it mustn't keep that up.
+            // A clap restarts the message's timer, which the pose after a boss waits out.
             if (!p.in(state_bossintro)) show(spr_tvclap, usual_speed, 50);
             chose = true;
         } else if (p.in(state_hurt)) {

@@ -86,6 +86,7 @@ void scr_player_barrelnormal(World& world, obj_player& p) {
     fall_heavily(p);
     if (!p.grounded && !p.key_jump) start_fall(p);
     if ((p.grounded && p.key_down) || blocked(world, p, 0, -3)) become(p, state_barrelcrouch);
+    // Before the test for a run, so that a run sets off from a standstill.
     p.movespeed = waddling_speed;
     if (p.grounded && p.key_attack) {
         p.state = state_barrelmach1;
@@ -133,7 +134,7 @@ void scr_player_barrelroll(World& world, obj_player& p) {
     fall_heavily(p);
     if (p.grounded && p.input_buffer_jump < 5) p.vsp = -5;
     buffer_jump(p);
-    // With the standing mask, so a gap too low for the move breaks the barrel too.
+    // With the standing mask it rolls by, or a gap only a crouch fits would hold it for ever.
     if (blocked_ahead(world, p)) splinter(world, p);
     world.spawn(Kind::obj_mach2effect, p.x, p.y);
     show(p, spr_player_barrelroll, 0.45);

@@ -100,6 +100,7 @@ struct Hook : Touchable<Body> {
 
     // Unseen, it is back at its start as good as new.
     void outside_view(World& world) override {
+        // Its riders would otherwise be snatched back with it, or left hanging from nothing.
         if (hooked) drop_players(world);
         x = xstart;
         y = ystart;

@@ -97,6 +97,7 @@ void scr_player_slipnslide(World& world, obj_player& p) {
         p.movespeed = 0;
         p.frame = 0;
     }
+    // A slope that rises into a wall or a ceiling wedges the slide, which reads no keys to get out.
     if (wall_ahead(world, p) || dead_end_ahead(world, p)) bump_off_wall(world, p, 2);
     show(p, p.spr_slipnslide);
     raise_slide_dust(world, p, 1.5, p.xscale);

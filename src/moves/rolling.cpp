@@ -68,6 +68,7 @@ void scr_player_tumble(World& world, obj_player& p) {
         p.frame = tumble_tuck_frame;
     }
     chain(p, p.spr_tumblestart, p.spr_tumble);
+    // A slope that rises into a wall or a ceiling wedges the ball, and only a wall ends a tumble.
     const bool stopped = solid_at(world, p, p.xscale) || dead_end_ahead(world, p);
     if (stopped && !breakable_at(world, p, p.hsp)) tumble_into_wall(world, p);
 

@@ -111,6 +111,7 @@ void scr_player_machroll(World& world, obj_player& p) {
     run(world, p);
     p.mach2 = 100;
     read_steering(p);
+    // A slope that rises into a wall or a low ceiling wedges the roll as surely as a wall.
     const bool stopped = wall_ahead(world, p) || dead_end_ahead(world, p);
     if (stopped && !breakable_at(world, p, sign(p.hsp))) {
         scr_soundeffect(world, sfx_wallbump);

@@ -90,8 +90,6 @@ void Player::room_end(World& world) {
 void Player::on_timer(World& world, Timer timer) {
     if (timer == flash_timer) {
         flash = false;
-    } else if (timer == invulnerable_timer) {
-        inv_frames = false;
     } else if (timer == blink_timer) {
         alpha = 0;
         timers.start(unblink_timer, 3);
@@ -99,7 +97,7 @@ void Player::on_timer(World& world, Timer timer) {
         alpha = 1;
         timers.start(blink_timer, 3);
     } else if (timer == protection_timer) {
-        hurted = inv_frames = key_particles = false;
+        hurted = key_particles = false;
     } else if (timer == recovery_timer && in(state_hurt)) {
         state = state_normal;
         movespeed = 0;

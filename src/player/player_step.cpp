@@ -68,6 +68,7 @@ void mind_death(World& world, obj_player& p) {
 void mind_held_thing(const World& world, obj_player& p) {
     if (p.in(state_grab, state_superslam, state_tacklecharge)) {
         const auto* held = world.find<Creature>(p.baddiegrabbedID);
+        // An enemy or a partner that has broken loose is still about, but no longer in these hands.
         if (!held || !held->in(state_grabbed)) p.state = state_normal;
     }
     if (!p.in(state_superslam, state_grab, state_mach2)) p.baddiegrabbedID = Id::none;
@@ -105,7 +106,7 @@ void sparkle(World& world, const obj_player& p) {
 }
 
 void mind_blink_and_flash(obj_player& p) {
-    if (!p.hurted && !p.inv_frames) p.alpha = 1;
+    if (!p.hurted) p.alpha = 1;
     if (p.flash && !p.timers.running(obj_player::flash_timer)) {
         p.timers.start(obj_player::flash_timer, 9);
     }

@@ -46,6 +46,7 @@ void start_afresh(obj_player& p) {
     p.y = p.backtohubstarty;
     p.visible = true;
     p.box = false;
+    // A portal leads back only to a treasure found in this run, never to one of a run before.
     p.treasure_room = {};
 
     p.grav = player_gravity;
@@ -62,7 +63,7 @@ void start_afresh(obj_player& p) {
     p.idleanim = 0;
 
     p.attacking = p.instakillmove = p.grabbing = p.cutscene = false;
-    p.hurted = p.inv_frames = p.flash = p.key_particles = false;
+    p.hurted = p.flash = p.key_particles = false;
     p.shotgunAnim = p.backupweapon = p.barrel = p.angry = false;
     p.anger = 0;
     p.bombdrastimer = 100;

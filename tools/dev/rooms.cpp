@@ -1,7 +1,9 @@
 // `rooms`: checks every room, and lists where each leads.
 #include <fmt/core.h>
 
+#include <cstdio>
 #include <memory>
+#include <span>
 #include <stdexcept>
 
 #include "core/rooms.hpp"
@@ -24,16 +26,25 @@ void list(const RoomReport& report) {
     fmt::print("\n");
 }
 
+// Ends with a verdict on standard error: the count of rooms, or of faults.
 void check_rooms(const Options& options) {
     const Content content = load_from(options.folder);
-    std::size_t faults = 0;
-    for (const Room room : all_rooms()) {
+    const std::span<const Room> rooms = all_rooms();
+    std::size_t faults = 0, faulty_rooms = 0;
+    for (const Room room : rooms) {
         const RoomReport report = check_room(content, room);
         if (!options.quiet) list(report);
         for (const std::string& fault : report.faults) fmt::print(stderr, "{}\n", fault);
         faults += report.faults.size();
+        if (!report.faults.empty()) ++faulty_rooms;
     }
-    if (faults > 0) throw std::runtime_error(fmt::format("faults in rooms: {}", faults));
+    std::fflush(stdout);  // the verdict comes last even where both outputs go to one file
+    if (faults > 0) {
+        throw std::runtime_error(fmt::format("{} {} in {} of {} rooms", faults,
+                                             faults == 1 ? "fault" : "faults", faulty_rooms,
+                                             rooms.size()));
+    }
+    fmt::print(stderr, "{} rooms checked: all hold\n", rooms.size());
 }
 
 }  // namespace
