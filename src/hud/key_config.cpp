@@ -41,9 +41,10 @@ std::string scr_keyname(int code) {
     if (named != std::end(key_names)) return std::string(named->text);
     if (among(numpad0, numpad0 + 9)) return "NUMPAD " + std::to_string(code - numpad0);
     if (among(f1, f1 + 11)) return "F" + std::to_string(code - f1 + 1);
-    if (among('A', 'Z') || among('0', '9')) return {static_cast<char>(code)};
-    // The font has no glyph for the rest, and a blank would look like no binding at all.
-    return "KEY " + std::to_string(code);
+    // Any other key is the character of its code. Text holds a character in a byte, so a code
+    // beyond one shows nothing.
+    if (among(0, 255)) return {static_cast<char>(code)};
+    return {};
 }
 
 struct Row {

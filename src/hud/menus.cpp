@@ -11,15 +11,25 @@ MenuKeys menu_keys(const World& world) {
     const auto pressed = [&](bool bound, int fixed) {
         return bound || world.controls.key(fixed).pressed;
     };
-    return {.across = pressed(keys.key_right2, key::right) - pressed(keys.key_left2, key::left),
-            .down = pressed(keys.key_down2, key::down) - pressed(keys.key_up2, key::up),
+    return {.left = pressed(keys.key_left2, key::left),
+            .right = pressed(keys.key_right2, key::right),
+            .up = pressed(keys.key_up2, key::up),
+            .down = pressed(keys.key_down2, key::down),
             .confirm = pressed(keys.key_jump, key::enter),
             .back = pressed(keys.key_slap2, key::escape)};
 }
 
 void move_cursor(World& world, int& cursor, int by, int count) {
-    if (by == 0 || cursor + by < 0 || cursor + by >= count) return;
-    cursor += by;
+    move_cursor(world, cursor, by, 0, count);
+}
+
+void move_cursor(World& world, int& cursor, int by, int otherwise, int count) {
+    const auto goes = [&](int step) {
+        return step != 0 && cursor + step >= 0 && cursor + step < count;
+    };
+    const int step = goes(by) ? by : goes(otherwise) ? otherwise : 0;
+    if (step == 0) return;
+    cursor += step;
     scr_soundeffect(world, sfx_softland);
 }
 

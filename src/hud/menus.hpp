@@ -22,13 +22,18 @@ struct KeyConfigScreen : Instance {
 
 // This step's presses: player 1's keys, or the arrows, Enter and Escape whatever the bindings.
 struct MenuKeys {
-    int across, down;  // -1, 0 or 1
+    bool left, right, up, down;
     bool confirm, back;
+
+    int across() const { return right - left; }
 };
 MenuKeys menu_keys(const World& world);
 
 // Moves a cursor among `count` entries, with a click unless it is at their end.
 void move_cursor(World& world, int& cursor, int by, int count);
+// The same, by `otherwise` where `by` would leave them: of two ways pressed at once, the first
+// that the cursor can go.
+void move_cursor(World& world, int& cursor, int by, int otherwise, int count);
 
 // Hands control back to the main menu, if the room has one.
 void wake_main_menu(World& world);

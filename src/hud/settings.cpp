@@ -46,12 +46,13 @@ struct obj_option final : Instance {
     void step(World& world) override {
         if (world.exists(Kind::obj_keyconfig)) return;
         const MenuKeys keys = menu_keys(world);
-        move_cursor(world, optionselected, keys.down, row_count);
+        move_cursor(world, optionselected, -keys.up, keys.down, row_count);
         if (optionselected == fullscreen) {
-            optionsaved_fullscreen = std::clamp(optionsaved_fullscreen + keys.across, 0, 1);
+            optionsaved_fullscreen = std::clamp(optionsaved_fullscreen + keys.across(), 0, 1);
             if (keys.confirm) choose_fullscreen(world, optionsaved_fullscreen == 0);
         } else if (optionselected == resolution) {
-            optionsaved_resolution = std::clamp(optionsaved_resolution + keys.across, 0, last_size);
+            optionsaved_resolution =
+                std::clamp(optionsaved_resolution + keys.across(), 0, last_size);
             if (keys.confirm) choose_resolution(world, optionsaved_resolution);
         } else if (keys.confirm) {
             visible = false;
@@ -80,7 +81,7 @@ struct obj_erasegame final : Instance {
 
     void step(World& world) override {
         const MenuKeys keys = menu_keys(world);
-        move_cursor(world, optionselected, keys.across, answer_count);
+        move_cursor(world, optionselected, keys.across(), answer_count);
         if (keys.confirm && optionselected == yes) {
             erase(world);
             close(world, *this, sfx_breakblock1);

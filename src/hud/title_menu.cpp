@@ -31,7 +31,7 @@ struct obj_mainmenuselect final : MainMenu {
 
     void steer(World& world) {
         const MenuKeys keys = menu_keys(world);
-        move_cursor(world, optionselected, keys.across, entry_count);
+        move_cursor(world, optionselected, keys.right, -keys.left, entry_count);
         if (!keys.confirm) return;
         selected = true;
         scr_soundeffect(world, sfx_collecttoppin);

@@ -118,7 +118,8 @@ void obj_virtual_controller::step(World& world) {
     if (pointer.pressed && covers(pointer.at)) tap(world);
 
     if (!world.global.movingvkeys) rest(world);
-    if (does(Job::bind)) alpha = runs_as_bind(world) ? myusualalpha : 0;
+    // The bind that brings the others back keeps its own opacity, so that it can pulse.
+    if (does(Job::bind) && !toggles_binds()) alpha = world.global.showbinds ? myusualalpha : 0;
     if (world.global.movingvkeys) be_edited(world);
     blend = pressed ? colours::red : realcolor;
 }
@@ -153,8 +154,12 @@ std::string_view obj_virtual_controller::command() const {
     return text ? std::string_view(*text) : "";
 }
 
+bool obj_virtual_controller::toggles_binds() const {
+    return command().find("togglebinds") != std::string_view::npos;
+}
+
 bool obj_virtual_controller::runs_as_bind(const World& world) const {
-    return world.global.showbinds || command().find("togglebinds") != std::string_view::npos;
+    return world.global.showbinds || toggles_binds();
 }
 
 // Regions outlive rooms, so they are made only at first and after the editor.

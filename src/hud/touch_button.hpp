@@ -54,6 +54,7 @@ struct obj_virtual_controller final : Instance {
 
 private:
     std::string_view command() const;
+    bool toggles_binds() const;
     bool runs_as_bind(const World& world) const;
     void set_latch(World& world, bool latched);
     void make_regions(World& world);

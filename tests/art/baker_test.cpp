@@ -98,6 +98,15 @@ TEST_F(Baker, RecordsEachSwatchsShareOfASmoothedEdge) {
     EXPECT_NEAR(atlas.picture.at(1, 1 + 2 * plane).green, 128, 2);
 }
 
+TEST_F(Baker, GivesEachCharacterOfAFontAFrameAndStartsItsLineAtThePen) {
+    const Atlas atlas = atlas_of(R"([sprite.s]
+        glyphs = "AÀ"
+        svg = '''<rect y="{glyph == 'À' ? -6 : 0}" width="4" height="4" fill="#fff"/>''')");
+    ASSERT_EQ(atlas.frames.size(), 2);
+    EXPECT_EQ(atlas.frames[1].top, -7);
+    EXPECT_EQ(atlas.bounds, (Box{0, 0, 6, 5})) << "an accent changes no spacing";
+}
+
 TEST_F(Baker, RebakesWhenAnythingASpriteUsesChanges) {
     write("a/b/one.toml", "[sprite.s]\nsvg = '<draw part=\"dot\"/>'");
     write("parts.toml", "[part.dot]\nsvg = '<circle r=\"4\" fill=\"jam\"/>'");
@@ -132,6 +141,7 @@ TEST_F(Baker, NamesTheLineAndCauseOfEachFault) {
         {"like = 's'", ":1: 's' is like itself"},
         {"rig = 'p'\n[part.p]\nsvg = '<p/>'", ":4: 'p' draws itself"},
         {"[sprite.taken]", ":2: 'taken' is already defined"},
+        {"glyphs = 'A\u2192'\nsvg = '<g/>'", ":2: a glyph must be a character up to U+00FF"},
     };
     for (const auto& [source, fault] : cases) {
         write("a/one.toml", std::string("[sprite.s]\n") + source);

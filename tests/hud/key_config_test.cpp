@@ -50,13 +50,14 @@ TEST_F(KeyConfig, AWaitingRowTakesAnyKeyButEnter) {
     game.input.gamepads[0].buttons[0] = {.held = true, .pressed = true};
     EXPECT_TRUE(game.run(1).reads("DOWN PRESS KEY"));
 
+    // The rest show the character of their code, if it has one to show.
     const std::pair<int, std::string> names[] = {
-        {up, "UP"}, {key::space, "SPACE"}, {105, "NUMPAD 9"}, {123, "F12"},
-        {'7', "7"}, {186, "KEY 186"},
+        {up, "UP"},    {key::space, "SPACE"}, {105, "NUMPAD 9"}, {123, "F12"},  {'7', "7"},
+        {186, "\xba"}, {191, "\xbf"},         {192, "\xc0"},     {222, "\xde"}, {20, ""},
     };
     for (const auto& [code, name] : names) {
         press({code});
-        EXPECT_TRUE(game.reads("DOWN " + name + " RIGHT")) << name;
+        EXPECT_TRUE(game.reads("DOWN " + name + " RIGHT")) << code;
         press({key::enter});
     }
 }

@@ -62,6 +62,27 @@ TEST(Title, OptionsApplyOnlyWhatIsConfirmedAndAreThereAtTheNextStart) {
     EXPECT_TRUE(next.world.display.fullscreen);
 }
 
+// Of two ways pressed at once, the menu goes the first that it can, once.
+TEST(Title, RightGoesBeforeLeftAndUpBeforeDown) {
+    Playtest game = title_with();
+    const auto both = [&](int first, int second) {
+        game.hold(first, second).run(1).release(first, second).run(6);
+    };
+    const Sprite folders[] = {spr_file2, spr_file3, spr_file2};
+    for (const Sprite folder : folders) {
+        both(right, left);
+        EXPECT_TRUE(game.drawn(folder)) << folder.name();
+    }
+    EXPECT_EQ(game.heard(sfx_softland), 3);
+
+    press(game, {jump, down});
+    both(up, down);
+    EXPECT_TRUE(game.reads("FULLSCREEN", true));
+    both(up, down);
+    EXPECT_TRUE(game.reads("RESOLUTION", true));
+    EXPECT_EQ(game.heard(sfx_softland), 6);
+}
+
 TEST(Title, ErasingNeedsAYesAndKeepsTheWindowAsItIs) {
     Playtest game = title_with(
         "[Ranks]\nruin=s\n[KAVO2019]\ncombo10=1\n[Option]\nresolution=0\n[ControlsKeys]\njump="

@@ -178,6 +178,21 @@ TEST(Touch, EditCommandsChangeTheSelectedButton) {
     EXPECT_TRUE(game.use(Job::edit).put({505, 100}).held('X')) << "its region has grown with it";
 }
 
+// The one that can bring the binds back must be found in the editor even when they are hidden.
+TEST(Touch, OnlyABindThatTogglesTheBindsPulsesWhenSelected) {
+    for (const auto& [entry, pulses] :
+         {std::pair{"bind togglebinds", true}, {"bind panic", false}}) {
+        Touchscreen game;
+        game.add(entry).use(Job::edit).touch(centre);
+        Real brightest;
+        for (int step = 0; step < 100; ++step) {
+            game.run(1);
+            brightest = max(brightest, game.selected().alpha);
+        }
+        EXPECT_EQ(brightest > 0.9, pulses) << entry << " was at most " << brightest.value();
+    }
+}
+
 TEST(Touch, TheFileHasItsExactFormAndTheClipboardCarriesIt) {
     const std::string json =
         R"([{"balpha":0.75,"bk":38,"bk2":37,"bklock":1,"image_angle":45.0,"image_index":0.5,)"

@@ -88,10 +88,11 @@ bool Playtest::drawn(Sprite sprite) const {
     return std::ranges::count(sprites_in(world.output().picture), sprite, &DrawSprite::sprite) > 0;
 }
 
-bool Playtest::reads(std::string_view text) const {
+bool Playtest::reads(std::string_view text, bool lit) const {
     std::string shown;
     for (const DrawSprite& glyph : sprites_in(world.output().picture)) {
-        shown += glyph.sprite->glyphs.empty() ? '\n' : glyph.sprite->glyphs[glyph.frame];
+        const bool letter = !glyph.sprite->glyphs.empty() && (!lit || glyph.alpha == 1);
+        shown += letter ? glyph.sprite->glyphs[glyph.frame] : '\n';
     }
     std::string wanted(text);
     std::erase(wanted, ' ');

@@ -91,8 +91,9 @@ public:
     int heard(Sound sound) const;
     // Whether the last step drew a sprite, in the world or on the GUI.
     bool drawn(Sprite sprite) const;
-    // Whether the last step drew this text in a sprite font; blanks don't count.
-    bool reads(std::string_view text) const;
+    // Whether the last step drew this text in a sprite font; blanks don't count. A `lit` text is
+    // drawn at full opacity.
+    bool reads(std::string_view text, bool lit = false) const;
 
 private:
     void set_key(int code, bool down);

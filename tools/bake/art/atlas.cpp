@@ -199,7 +199,8 @@ Atlas bake(const Library& library, const Settings& sprite) {
         solid = enclosing(solid, visible_box(frame.planes[0], frame.box(), opaque));
     }
     if (drawn.empty()) throw Fault("the sprite is empty");
-    if (sprite.glyphs) drawn.top = std::min(drawn.top, 0);
+    // A font's line starts at the pen, whatever accents rise above it, so they change no spacing.
+    if (sprite.glyphs) drawn.top = 0;
 
     Atlas atlas = pack(frames);
     atlas.bounds = sprite.size ? canvas_of(sprite) : drawn;

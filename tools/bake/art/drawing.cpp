@@ -214,12 +214,19 @@ private:
     bool in_text_ = false;
 };
 
+// A font's character as SVG spells it.
+std::string utf8_of(char glyph) {
+    const auto code = static_cast<unsigned char>(glyph);
+    if (code < 0x80) return {glyph};
+    return {char(0xc0 | code >> 6), char(0x80 | (code & 0x3f))};
+}
+
 Scope clock_at(const Settings& sprite, Moment moment) {
     Scope clock;
     clock.define("frame", double(moment.frame));
     clock.define("frames", double(moment.frames));
     clock.define("t", double(moment.frame) / moment.span());
-    if (sprite.glyphs) clock.define("glyph", Word{sprite.glyphs->text.substr(moment.frame, 1)});
+    if (sprite.glyphs) clock.define("glyph", Word{utf8_of(sprite.glyphs->text[moment.frame])});
     return clock;
 }
 

@@ -12,7 +12,7 @@ namespace draskel::bake::art {
 namespace {
 
 // Raise this when the same source should give different output, or the cache will hide it.
-constexpr std::string_view baker_version = "art 1\n";
+constexpr std::string_view baker_version = "art 2\n";
 constexpr double default_speed = 0.35;
 constexpr std::string_view notice = "// Written by the art baker from assets/art. Do not edit.\n";
 
@@ -56,6 +56,18 @@ std::string columns_code(const std::vector<PaletteColumn>& columns) {
     return code;
 }
 
+// A font's characters as code: raw, but for the bytes beyond ASCII, which a raw literal can't
+// hold in a source file of UTF-8.
+std::string glyphs_code(std::string_view glyphs) {
+    std::string code = "R\"glyphs(";
+    for (const char glyph : glyphs) {
+        const auto byte = static_cast<unsigned char>(glyph);
+        code += byte < 0x80 ? std::string{glyph}
+                            : fmt::format(")glyphs\" \"\\{:03o}\" R\"glyphs(", byte);
+    }
+    return code + ")glyphs\"";
+}
+
 std::string table_row(const Library& library, std::size_t index, const fs::path& cooked) {
     const Definition& sprite = *library.sprites()[index];
     const Settings settings = library.settings_of(sprite);
@@ -68,10 +80,10 @@ std::string table_row(const Library& library, std::size_t index, const fs::path&
     }
     return row + fmt::format(
                      "constinit const SpriteInfo {0}{{\"{0}\", {1}, {2}, {3}, {0}_frames_, "
-                     "R\"glyphs({4})glyphs\", {5}, {6}}};\n",
+                     "{4}, {5}, {6}}};\n",
                      sprite.name, index, read_file(cooked / "boxes"),
                      settings.speed.value_or(default_speed),
-                     settings.glyphs ? settings.glyphs->text : "",
+                     glyphs_code(settings.glyphs ? settings.glyphs->text : ""),
                      settings.columns.empty() ? "{}" : sprite.name + "_columns_",
                      palette ? "&" + palette->name : "nullptr");
 }

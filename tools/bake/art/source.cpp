@@ -50,6 +50,23 @@ struct Entry {
         return {std::move(text), {&file, std::max(first, place().line)}};
     }
 
+    // A font's characters, a byte each as the game's text holds them, so none beyond U+00FF.
+    Text characters() const {
+        const Text written = text();
+        std::string bytes;
+        for (std::size_t at = 0; at < written.text.size(); ++at) {
+            const auto lead = static_cast<unsigned char>(written.text[at]);
+            if (lead < 0x80) {
+                bytes += char(lead);
+            } else if (lead == 0xc2 || lead == 0xc3) {  // U+0080 to U+00FF
+                bytes += char((lead & 0x03) << 6 | (written.text[++at] & 0x3f));
+            } else {
+                place().fail("a glyph must be a character up to U+00FF");
+            }
+        }
+        return {std::move(bytes), written.place};
+    }
+
     std::vector<Text> texts() const {
         if (!node.is_array()) return {text()};
         std::vector<Text> texts;
@@ -111,7 +128,7 @@ constexpr Key keys[] = {
     {"rig", [](Settings& s, Entry e) { s.rig = e.text(); }},
     {"keys", [](Settings& s, Entry e) { s.keys = e.text(); }},
     {"palette", [](Settings& s, Entry e) { s.palette = e.text(); }},
-    {"glyphs", [](Settings& s, Entry e) { s.glyphs = e.text(); }},
+    {"glyphs", [](Settings& s, Entry e) { s.glyphs = e.characters(); }},
     {"svg", [](Settings& s, Entry e) { s.svg = e.drawings(); }},
     {"columns", [](Settings& s, Entry e) { s.columns = e.texts(); }},
     {"size", [](Settings& s, Entry e) { s.size = e.point(1); }},
