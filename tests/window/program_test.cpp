@@ -112,8 +112,10 @@ TEST_F(RealGameInARoom, DraskelDucksWhileDownIsHeld) {
     EXPECT_TRUE(appears(spr_player_idle));
 }
 
+// With a save folder of its own, since the player's files may already be open by then.
 void expect_refusal(const std::vector<std::string>& command, const std::string& complaint) {
-    Process game(command);
+    const ScratchFolder saves;
+    Process game(preceded({"env", "XDG_DATA_HOME=" + saves.path().string()}, command));
     EXPECT_EQ(game.wait(), 1);
     EXPECT_THAT(game.output(), testing::MatchesRegex("draskel: " + complaint + "[^\n]*\n"));
 }
