@@ -137,10 +137,23 @@ TEST(RefusingToStart, WithoutOneOfItsRooms) {
     expect_refusal({elsewhere.path() / "draskel"}, "cannot find the room entrance_2");
 }
 
-TEST(RefusingToStart, WithoutADisplay) {
-    expect_refusal({"env", "-uDISPLAY", "-uWAYLAND_DISPLAY", "-uXDG_RUNTIME_DIR",
-                    "-uSDL_VIDEODRIVER", program()},
-                   "cannot open a display");
+// Which it finds out only once it has found its data and every room.
+void expect_no_display(const fs::path& game) {
+    expect_refusal(
+        {"env", "-uDISPLAY", "-uWAYLAND_DISPLAY", "-uXDG_RUNTIME_DIR", "-uSDL_VIDEODRIVER", game},
+        "cannot open a display");
+}
+
+TEST(RefusingToStart, WithoutADisplay) { expect_no_display(program()); }
+
+// Installed, it finds its data where games keep theirs, apart from the saves in share/draskel.
+TEST(RefusingToStart, WithoutADisplayOnceInstalled) {
+    const ScratchFolder prefix;
+    fs::create_directories(prefix.path() / "bin");
+    fs::create_directories(prefix.path() / "share/games");
+    fs::copy(program(), prefix.path() / "bin");
+    fs::create_directory_symlink(data_folder(), prefix.path() / "share/games/draskel");
+    expect_no_display(prefix.path() / "bin/draskel");
 }
 
 TEST(RefusingToStart, WithoutOpenGL) {
