@@ -18,7 +18,7 @@ fs::path from_environment(const char* name) {
 fs::path data_folder() {
     const fs::path home = fs::read_symlink("/proc/self/exe").parent_path();
     const fs::path built = home / "data";
-    const fs::path installed = home.parent_path() / "share/draskel";
+    const fs::path installed = home.parent_path() / "share/games/draskel";
     for (const fs::path& folder : {built, installed}) {
         if (fs::is_directory(folder / "art") && fs::is_directory(folder / "audio")) return folder;
     }

@@ -4,8 +4,8 @@
 
 namespace draskel {
 
-// The baked assets: data/ beside the program, or ../share/draskel once it is installed. Throws if
-// they are in neither.
+// The baked assets: data/ beside the program, or ../share/games/draskel once it is installed, which
+// keeps them apart from the saves even when both are under ~/.local. Throws if they are in neither.
 std::filesystem::path data_folder();
 
 // Where the player's files are kept. It need not exist yet.

@@ -112,8 +112,10 @@ TEST_F(RealGameInARoom, DraskelDucksWhileDownIsHeld) {
     EXPECT_TRUE(appears(spr_player_idle));
 }
 
+// With a save folder of its own, since the player's files may already be open by then.
 void expect_refusal(const std::vector<std::string>& command, const std::string& complaint) {
-    Process game(command);
+    const ScratchFolder saves;
+    Process game(preceded({"env", "XDG_DATA_HOME=" + saves.path().string()}, command));
     EXPECT_EQ(game.wait(), 1);
     EXPECT_THAT(game.output(), testing::MatchesRegex("draskel: " + complaint + "[^\n]*\n"));
 }
@@ -135,10 +137,23 @@ TEST(RefusingToStart, WithoutOneOfItsRooms) {
     expect_refusal({elsewhere.path() / "draskel"}, "cannot find the room entrance_2");
 }
 
-TEST(RefusingToStart, WithoutADisplay) {
-    expect_refusal({"env", "-uDISPLAY", "-uWAYLAND_DISPLAY", "-uXDG_RUNTIME_DIR",
-                    "-uSDL_VIDEODRIVER", program()},
-                   "cannot open a display");
+// Which it finds out only once it has found its data and every room.
+void expect_no_display(const fs::path& game) {
+    expect_refusal(
+        {"env", "-uDISPLAY", "-uWAYLAND_DISPLAY", "-uXDG_RUNTIME_DIR", "-uSDL_VIDEODRIVER", game},
+        "cannot open a display");
+}
+
+TEST(RefusingToStart, WithoutADisplay) { expect_no_display(program()); }
+
+// Installed, it finds its data where games keep theirs, apart from the saves in share/draskel.
+TEST(RefusingToStart, WithoutADisplayOnceInstalled) {
+    const ScratchFolder prefix;
+    fs::create_directories(prefix.path() / "bin");
+    fs::create_directories(prefix.path() / "share/games");
+    fs::copy(program(), prefix.path() / "bin");
+    fs::create_directory_symlink(data_folder(), prefix.path() / "share/games/draskel");
+    expect_no_display(prefix.path() / "bin/draskel");
 }
 
 TEST(RefusingToStart, WithoutOpenGL) {
