@@ -79,25 +79,34 @@ void Batch::add(const Quad& quad, const gl::Texture& texture) {
 }
 
 void Batch::add_picture(const gl::Framebuffer& picture, const Box& where, Brush brush,
-                        float brightness, std::array<float, 2> setting) {
+                        float brightness, std::array<float, 2> setting,
+                        std::span<const Box> parts) {
     flush();
-    const float left = where.left, top = where.top, right = where.right, bottom = where.bottom;
+    const std::span<const Box> drawn = parts.empty() ? std::span(&where, 1) : parts;
     const float width = picture.texture().width(), height = picture.texture().height();
-    const Quad quad{
-        .corners = {{{left, top, 0, height},
-                     {right, top, width, height},
-                     {right, bottom, width, 0},
-                     {left, bottom, 0, 0}}},
-        .style = {.tint = {brightness, brightness, brightness, 1}},
-        .brush = brush,
+    // The texel under a point of the target, counted from the picture's bottom row up.
+    const auto texel = [&](int x, int y) {
+        return std::array{float(x - where.left) / where.width() * width,
+                          float(where.bottom - y) / where.height() * height};
     };
-    add(quad, picture.texture());
+    for (const Box& part : drawn) {
+        Quad quad{.style = {.tint = {brightness, brightness, brightness, 1}}, .brush = brush};
+        int corner = 0;
+        for (const auto& [x, y] : {std::pair{part.left, part.top},
+                                   {part.right, part.top},
+                                   {part.right, part.bottom},
+                                   {part.left, part.bottom}}) {
+            const auto [u, v] = texel(x, y);
+            quad.corners[corner++] = {float(x), float(y), u, v};
+        }
+        add(quad, picture.texture());
+    }
     setting_ = setting;
 
     // Over nothing there is nothing to blend with, and what is covered needs no clearing.
     const bool over_nothing = fresh_;
-    open_target(where.left <= 0 && where.top <= 0 && where.right >= target_.size.width &&
-                where.bottom >= target_.size.height);
+    open_target(parts.empty() && where.left <= 0 && where.top <= 0 &&
+                where.right >= target_.size.width && where.bottom >= target_.size.height);
     upload();
     over_nothing ? glDisable(GL_BLEND) : glEnable(GL_BLEND);
     draw(runs_.front(), 0);

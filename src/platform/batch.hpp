@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/sprite.hpp"
@@ -56,8 +57,10 @@ public:
 
     void add(const Quad& quad, const gl::Texture& texture);
     // Covers a part of the target with a whole framebuffer. `setting` is the brush's own uniform.
+    // With `parts`, only those parts of `where` are drawn.
     void add_picture(const gl::Framebuffer& picture, const Box& where, Brush brush,
-                     float brightness = 1, std::array<float, 2> setting = {});
+                     float brightness = 1, std::array<float, 2> setting = {},
+                     std::span<const Box> parts = {});
     void flush();
     // Flushes, and clears the target if nothing was drawn to it.
     void finish();

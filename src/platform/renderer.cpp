@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numbers>
+#include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 
@@ -47,6 +50,55 @@ float area_in_sight(const std::array<Quad::Corner, 4>& corners) {
     };
     return extent(&Quad::Corner::x, screen_width) * extent(&Quad::Corner::y, screen_height);
 }
+
+// The frame as it is drawn: cut off below the row that the sprite says.
+FrameInfo frame_drawn(const DrawSprite& sprite) {
+    FrameInfo frame = sprite.sprite->frames[sprite.sprite.frame_at(sprite.frame)];
+    frame.height =
+        std::clamp<int>(sprite.cut_at_row, frame.top, frame.top + frame.height) - frame.top;
+    return frame;
+}
+
+// The whole pixels that the corners reach.
+Box bounds_of(const std::array<Quad::Corner, 4>& corners) {
+    const auto [left, right] = std::ranges::minmax(corners, {}, &Quad::Corner::x);
+    const auto [top, bottom] = std::ranges::minmax(corners, {}, &Quad::Corner::y);
+    return {int(std::floor(left.x)), int(std::floor(top.y)), int(std::ceil(right.x)),
+            int(std::ceil(bottom.y))};
+}
+
+// Calls `each` with the sprite of each tile that may be in sight, in the order of drawing.
+template <class Each>
+void for_each_tile(const DrawTiles& map, Each each) {
+    const TileMap& tiles = *map.tiles;
+    const Box sight = screen.grown(cell_size).moved(-map.x, -map.y);
+    const int last_row = std::min(sight.bottom / cell_size, tiles.rows - 1);
+    const int last_column = std::min(sight.right / cell_size, tiles.columns - 1);
+    for (int row = std::max(sight.top / cell_size, 0); row <= last_row; ++row) {
+        for (int column = std::max(sight.left / cell_size, 0); column <= last_column; ++column) {
+            const Tile& tile = tiles.at(column, row);
+            if (!tile.sprite) continue;
+            each(DrawSprite{.sprite = tile.sprite,
+                            .frame = tile.frame,
+                            .x = float(map.x + column * cell_size),
+                            .y = float(map.y + row * cell_size),
+                            .blend = tile.blend});
+        }
+    }
+}
+
+template <class... Handlers>
+struct overloaded : Handlers... {
+    using Handlers::operator()...;
+};
+
+// Below this many pixels, a sprite is drawn whole or not at all.
+constexpr int worth_cutting = 128 * 128;
+
+// A surface's picture may be drawn in the heat's shimmer, which fetches its pixels from up to 12
+// pixels away, and a square of it shows if any of its pixels does: so its contents are drawn but
+// where they lie this far under what hides the picture.
+constexpr int shimmer_reach = 24;
 
 std::vector<std::pair<Sprite, int>> frames_in_sight(const DrawList& list) {
     std::vector<std::pair<Sprite, int>> frames;
@@ -116,13 +168,120 @@ void Renderer::fetch_room_art(const DrawList& list) {
 void Renderer::run_pass(const std::vector<DrawCommand>& commands, float brightness) {
     brightness_ = brightness;
     shader_ = {};
+    look_over(commands);
     batch_.aim(screen_.target, screen_.fresh);
-    for (const DrawCommand& command : commands) {
-        std::visit([this](const auto& each) { draw(each); }, command);
+    for (std::size_t index = 0; index < commands.size(); ++index) {
+        sight_ = &sights_[index];
+        next_tile_ = sight_->first;
+        std::visit([this](const auto& each) { draw(each); }, commands[index]);
     }
+    sight_ = nullptr;
     draw(SetTarget{Surface::none});
     batch_.finish();
     screen_.fresh = false;
+}
+
+// What a command may hide, and what of it may be hidden.
+struct Renderer::Shape {
+    Box bounds;
+    bool opaque = false;
+    bool cuttable = false;  // can be drawn in parts
+};
+
+void Renderer::look_over(const std::vector<DrawCommand>& commands) {
+    // Forward, the target of each command, and what it takes up there.
+    std::vector<Surface> targets(commands.size());
+    std::vector<std::vector<Shape>> shapes(commands.size());
+    std::map<Surface, int> pictures;  // how often each surface is drawn in this pass
+    Surface target = Surface::none;
+    const auto shape_of = [&](const DrawSprite& sprite) -> std::optional<Shape> {
+        if (!sprite.sprite || !(sprite.alpha > 0)) return std::nullopt;
+        const FrameInfo frame = frame_drawn(sprite);
+        if (frame.width == 0 || frame.height == 0) return std::nullopt;
+        const bool upright = texel_for_pixel(sprite);
+        const Box bounds = bounds_of(corners_of(sprite, frame, upright ? 0 : 0.5f));
+        return Shape{
+            .bounds = bounds,
+            .opaque = upright && sprite.alpha >= 1 &&
+                      cache_.known_opaque(sprite.sprite, sprite.sprite.frame_at(sprite.frame)),
+            .cuttable = upright && bounds.width() * bounds.height() >= worth_cutting};
+    };
+    for (std::size_t index = 0; index < commands.size(); ++index) {
+        targets[index] = target;
+        std::vector<Shape>& mine = shapes[index];
+        const auto add = [&](const std::optional<Shape>& shape) {
+            mine.push_back(shape.value_or(Shape{}));
+        };
+        std::visit(overloaded{
+                       [&](const DrawSprite& sprite) { add(shape_of(sprite)); },
+                       [&](const DrawRectangle& rectangle) {
+                           const Box& box = rectangle.box;
+                           add(Shape{.bounds = box,
+                                     .opaque = rectangle.alpha >= 1,
+                                     .cuttable = box.width() * box.height() >= worth_cutting});
+                       },
+                       [&](const DrawTiles& map) {
+                           for_each_tile(map, [&](const DrawSprite& tile) { add(shape_of(tile)); });
+                       },
+                       [&](const SetTarget& change) { target = change.surface; },
+                       [&](const DrawSurface& picture) {
+                           ++pictures[picture.surface];
+                           add(Shape{.bounds = screen, .cuttable = true});
+                       },
+                       [&](const SetShader&) {},
+                   },
+                   commands[index]);
+    }
+
+    // Backward, what each shows of what comes after it.
+    sights_.assign(commands.size(), {});
+    parts_.clear();
+    tiles_shown_.clear();
+    Cover cover;
+    std::map<Surface, Cover> under;  // what hides the one picture of a surface, shrunk
+    const Cover nothing;
+    std::vector<bool> shown;
+    for (std::size_t index = commands.size(); index-- > 0;) {
+        const Surface target = targets[index];
+        const auto hiding = under.find(target);
+        const Cover& hides = target == Surface::none ? cover
+                             : hiding != under.end() ? hiding->second
+                                                     : nothing;
+        const std::vector<Shape>& mine = shapes[index];
+        if (const auto* map = std::get_if<DrawTiles>(&commands[index])) {
+            // Later tiles of a map lie over earlier ones where they overlap.
+            shown.assign(mine.size(), true);
+            for (std::size_t tile = mine.size(); tile-- > 0;) {
+                shown[tile] = !hides.hides(mine[tile].bounds);
+                if (target == Surface::none && mine[tile].opaque) cover.hide(mine[tile].bounds);
+            }
+            sights_[index] = {.first = int(tiles_shown_.size()), .count = int(mine.size())};
+            tiles_shown_.insert(tiles_shown_.end(), shown.begin(), shown.end());
+            continue;
+        }
+        if (mine.empty()) continue;
+        sights_[index] = sight_of(mine.front(), hides);
+        if (const auto* picture = std::get_if<DrawSurface>(&commands[index])) {
+            if (target == Surface::none && pictures[picture->surface] == 1) {
+                under[picture->surface] = cover.shrunk(shimmer_reach);
+            }
+        } else if (target == Surface::none && mine.front().opaque) {
+            cover.hide(mine.front().bounds);
+        }
+    }
+}
+
+Renderer::Sight Renderer::sight_of(const Shape& shape, const Cover& cover) {
+    if (shape.bounds.empty() || cover.hides(shape.bounds)) return {.kind = Sight::hidden};
+    if (!shape.cuttable) return {};
+    const int first = int(parts_.size());
+    cover.parts_in_sight(shape.bounds, parts_);
+    const int count = int(parts_.size()) - first;
+    if (count == 1 && parts_.back() == shape.bounds) {
+        parts_.pop_back();
+        return {};
+    }
+    return {.kind = Sight::in_parts, .first = first, .count = count};
 }
 
 void Renderer::present(const Box& where, const Target& window, bool fresh) {
@@ -133,11 +292,17 @@ void Renderer::present(const Box& where, const Target& window, bool fresh) {
 }
 
 void Renderer::draw(const DrawSprite& sprite) {
+    if (!sight_ || sight_->kind == Sight::whole) return draw_sprite(sprite);
+    if (sight_->kind == Sight::in_parts) {
+        draw_sprite(sprite, std::span(parts_).subspan(sight_->first, sight_->count));
+    }
+}
+
+// With `parts`, only the parts of the screen that they cover.
+void Renderer::draw_sprite(const DrawSprite& sprite, std::span<const Box> parts) {
     if (!sprite.sprite || !(sprite.alpha > 0)) return;
     const int index = sprite.sprite.frame_at(sprite.frame);
-    FrameInfo frame = sprite.sprite->frames[index];
-    frame.height =
-        std::clamp<int>(sprite.cut_at_row, frame.top, frame.top + frame.height) - frame.top;
+    const FrameInfo frame = frame_drawn(sprite);
     // A slanted edge is faded out over one more texel, or it would be jagged.
     const bool slanted = std::fmod(sprite.angle, 90.f) != 0;
     const bool flash = shader_.shader == Shader::shd_hit;
@@ -151,38 +316,51 @@ void Renderer::draw(const DrawSprite& sprite) {
     quad.brush = texel_for_pixel(sprite) && !flash ? Brush::plain : Brush::smooth;
     recolour(quad, sprite.sprite);
     show_texels(quad, cached(sprite.sprite, index));
-    batch_.add(quad, cache_.texture());
+    if (parts.empty()) return batch_.add(quad, cache_.texture());
+
+    // Upright and whole-pixelled: a texel for each pixel, one way or the other along each side.
+    const Quad::Corner& first = quad.corners[0];
+    const Quad::Corner& last = quad.corners[2];
+    const float across = (last.u - first.u) / (last.x - first.x);
+    const float down = (last.v - first.v) / (last.y - first.y);
+    for (const Box& part : parts) {
+        Quad piece = quad;
+        int corner = 0;
+        for (const auto& [x, y] : {std::pair{part.left, part.top},
+                                   {part.right, part.top},
+                                   {part.right, part.bottom},
+                                   {part.left, part.bottom}}) {
+            piece.corners[corner++] = {float(x), float(y), first.u + (x - first.x) * across,
+                                       first.v + (y - first.y) * down};
+        }
+        piece.area = float(part.width()) * float(part.height());
+        batch_.add(piece, cache_.texture());
+    }
 }
 
 void Renderer::draw(const DrawRectangle& rectangle) {
     if (!rectangle.box.overlaps(screen) || !(rectangle.alpha > 0)) return;
-    const float left = rectangle.box.left, top = rectangle.box.top;
-    const float right = rectangle.box.right, bottom = rectangle.box.bottom;
-    Quad quad{.corners = {{{left, top, 0.5, 0.5},
-                           {right, top, 0.5, 0.5},
-                           {right, bottom, 0.5, 0.5},
-                           {left, bottom, 0.5, 0.5}}}};
-    quad.area = area_in_sight(quad.corners);
-    quad.style.tint = tint(rectangle.colour, rectangle.alpha);
-    show_texels(quad, cached(Sprite{}, 0));
-    batch_.add(quad, cache_.texture());
+    if (sight_ && sight_->kind == Sight::hidden) return;
+    const bool cut = sight_ && sight_->kind == Sight::in_parts;
+    const std::span<const Box> parts = cut ? std::span(parts_).subspan(sight_->first, sight_->count)
+                                           : std::span(&rectangle.box, 1);
+    for (const Box& part : parts) {
+        const float left = part.left, top = part.top, right = part.right, bottom = part.bottom;
+        Quad quad{.corners = {{{left, top, 0.5, 0.5},
+                               {right, top, 0.5, 0.5},
+                               {right, bottom, 0.5, 0.5},
+                               {left, bottom, 0.5, 0.5}}}};
+        quad.area = area_in_sight(quad.corners);
+        quad.style.tint = tint(rectangle.colour, rectangle.alpha);
+        show_texels(quad, cached(Sprite{}, 0));
+        batch_.add(quad, cache_.texture());
+    }
 }
 
 void Renderer::draw(const DrawTiles& map) {
-    const TileMap& tiles = *map.tiles;
-    const Box sight = screen.grown(cell_size).moved(-map.x, -map.y);
-    const int last_row = std::min(sight.bottom / cell_size, tiles.rows - 1);
-    const int last_column = std::min(sight.right / cell_size, tiles.columns - 1);
-    for (int row = std::max(sight.top / cell_size, 0); row <= last_row; ++row) {
-        for (int column = std::max(sight.left / cell_size, 0); column <= last_column; ++column) {
-            const Tile& tile = tiles.at(column, row);
-            draw(DrawSprite{.sprite = tile.sprite,
-                            .frame = tile.frame,
-                            .x = float(map.x + column * cell_size),
-                            .y = float(map.y + row * cell_size),
-                            .blend = tile.blend});
-        }
-    }
+    for_each_tile(map, [&](const DrawSprite& tile) {
+        if (!sight_ || tiles_shown_[next_tile_++]) draw_sprite(tile);
+    });
 }
 
 void Renderer::draw(const SetTarget& change) {
@@ -216,8 +394,11 @@ void Renderer::draw(const DrawSurface& picture) {
     // The root lets the first minute of an escape show some heat too.
     const float panic = hot ? std::sqrt(std::min(shader_.panic, 1.f)) : 0;
     const float turns = std::fmod(shader_.time, shimmer_seconds) / shimmer_seconds;
-    batch_.add_picture(found->second, screen, hot ? Brush::shimmer : Brush::plain, brightness(),
-                       {panic, turns});
+    if (sight_ && sight_->kind == Sight::hidden) return;
+    const bool cut = sight_ && sight_->kind == Sight::in_parts;
+    batch_.add_picture(
+        found->second, screen, hot ? Brush::shimmer : Brush::plain, brightness(), {panic, turns},
+        cut ? std::span(parts_).subspan(sight_->first, sight_->count) : std::span<const Box>{});
 }
 
 void Renderer::draw(const SetShader& shader) { shader_ = shader; }

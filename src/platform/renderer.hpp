@@ -5,6 +5,7 @@
 
 #include "engine/draw_list.hpp"
 #include "platform/batch.hpp"
+#include "platform/cover.hpp"
 #include "platform/sprite_cache.hpp"
 
 namespace draskel {
@@ -26,11 +27,24 @@ private:
         bool fresh = true;
     };
 
+    // What of each command shows: worked out before a pass is drawn, from its last command to its
+    // first, since only what comes later can hide it.
+    struct Sight {
+        enum Kind : std::uint8_t { whole, hidden, in_parts } kind = whole;
+        int first = 0, count = 0;  // its parts; for a tile map, the flags of its tiles
+    };
+    struct Shape;
+
+    void look_over(const std::vector<DrawCommand>& commands);
+    Sight sight_of(const Shape& shape, const Cover& cover);
+
     void fetch_room_art(const DrawList& list);
     void run_pass(const std::vector<DrawCommand>& commands, float brightness);
     void present(const Box& where, const Target& window, bool fresh);
 
     void draw(const DrawSprite& sprite);
+    void draw_in_parts(const DrawSprite& sprite, std::span<const Box> parts);
+    void draw_sprite(const DrawSprite& sprite, std::span<const Box> parts = {});
     void draw(const DrawRectangle& rectangle);
     void draw(const DrawTiles& map);
     void draw(const SetTarget& change);
@@ -49,6 +63,12 @@ private:
     std::optional<gl::Framebuffer> unscaled_;  // the picture, when the window is another size
 
     std::shared_ptr<const std::vector<Sprite>> room_art_;  // as last fetched
+
+    std::vector<Sight> sights_;  // by command
+    std::vector<Box> parts_;
+    std::vector<bool> tiles_shown_;
+    const Sight* sight_ = nullptr;  // of the command being drawn
+    int next_tile_ = 0;
 
     Screen screen_;
     Surface surface_ = Surface::none;

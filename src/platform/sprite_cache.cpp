@@ -68,6 +68,11 @@ std::optional<Texels> SpriteCache::frame(Sprite sprite, int frame) {
                   known.opaque[frame]};
 }
 
+bool SpriteCache::known_opaque(Sprite sprite, int frame) const {
+    const auto surveyed = surveys_.find(sprite->index);
+    return surveyed != surveys_.end() && surveyed->second.opaque[frame];
+}
+
 std::optional<Texels> SpriteCache::white() {
     constexpr Box texel{0, 0, 1, 1};
     std::optional<Box> place = space_.use(white_key);

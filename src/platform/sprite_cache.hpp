@@ -37,6 +37,9 @@ public:
 
     void release() { space_.release(); }
 
+    // Whether the frame is known to hide all that lies behind it, from an atlas already read.
+    bool known_opaque(Sprite sprite, int frame) const;
+
     const gl::Texture& texture() const { return texture_; }
 
 private:
