@@ -1,6 +1,7 @@
 #include "platform/cover.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <span>
 
 namespace draskel {
@@ -40,10 +41,13 @@ void Cover::hide(const Box& box) {
 
 bool Cover::hides_row(int y, int left, int right) const {
     const std::uint64_t* row = &bits_[y * words_per_row];
-    bool all = true;
-    for_words(left, right,
-              [&](int word, std::uint64_t mask) { all = all && (row[word] & mask) == mask; });
-    return all;
+    for (int word = left / 64; word * 64 < right; ++word) {
+        const int start = word * 64;
+        const std::uint64_t mask =
+            bits_between(std::max(left - start, 0), std::min(right - start, 64));
+        if ((row[word] & mask) != mask) return false;
+    }
+    return true;
 }
 
 bool Cover::hides(const Box& box) const {
@@ -54,11 +58,13 @@ bool Cover::hides(const Box& box) const {
     return true;
 }
 
+// A square's pixels of a row are one byte of a word.
 bool Cover::hides_square(int column, int row) const {
-    const int left = column * square, top = row * square;
-    const int bottom = std::min(top + square, screen_height);
+    static_assert(square == 8 && screen_width % square == 0);
+    const int word = column * square / 64, shift = column * square % 64;
+    const int top = row * square, bottom = std::min(top + square, screen_height);
     for (int y = top; y < bottom; ++y) {
-        if (!hides_row(y, left, std::min(left + square, screen_width))) return false;
+        if ((bits_[y * words_per_row + word] >> shift & 0xff) != 0xff) return false;
     }
     return true;
 }
@@ -68,12 +74,24 @@ Cover Cover::shrunk(int margin) const {
     Cover across;
     for (int y = 0; y < screen_height; ++y) {
         const std::uint64_t* row = &bits_[y * words_per_row];
-        int x = 0;
-        while (x < screen_width) {
-            while (x < screen_width && !(row[x / 64] >> (x % 64) & 1)) ++x;
-            const int start = x;
-            while (x < screen_width && (row[x / 64] >> (x % 64) & 1)) ++x;
-            if (x - start > 2 * margin) across.hide({start + margin, y, x - margin, y + 1});
+        // How many bits from x on are like the one at x.
+        const auto stretch = [&](int x, bool set) {
+            int length = 0;
+            while (x + length < screen_width) {
+                const int at = x + length, offset = at % 64;
+                const std::uint64_t word = row[at / 64] >> offset;
+                const int run =
+                    std::min(set ? std::countr_one(word) : std::countr_zero(word), 64 - offset);
+                length += run;
+                if (run < 64 - offset) break;
+            }
+            return std::min(length, screen_width - x);
+        };
+        for (int x = 0; x < screen_width;) {
+            x += stretch(x, false);
+            const int length = x < screen_width ? stretch(x, true) : 0;
+            if (length > 2 * margin) across.hide({x + margin, y, x + length - margin, y + 1});
+            x += length;
         }
     }
     // Down: a pixel stays hidden only if those `margin` above and below it are.

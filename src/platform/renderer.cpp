@@ -23,9 +23,10 @@ bool texel_for_pixel(const DrawSprite& sprite) {
     return sprite.angle == 0 && std::abs(sprite.xscale) == 1 && std::abs(sprite.yscale) == 1;
 }
 
-// A frame's corners on the screen, `margin` texels out, with its texels counted from (0, 0).
-std::array<Quad::Corner, 4> corners_of(const DrawSprite& sprite, const FrameInfo& frame,
-                                       float margin) {
+// The corners on the screen of the texels from (left, top) to (right, bottom) of a frame, counted
+// from its own (0, 0).
+std::array<Quad::Corner, 4> corners_of(const DrawSprite& sprite, const FrameInfo& frame, float left,
+                                       float top, float right, float bottom) {
     const bool snap = texel_for_pixel(sprite);
     const float x = snap ? std::floor(sprite.x + 0.5f) : sprite.x;
     const float y = snap ? std::floor(sprite.y + 0.5f) : sprite.y;
@@ -37,9 +38,13 @@ std::array<Quad::Corner, 4> corners_of(const DrawSprite& sprite, const FrameInfo
         const float down = (frame.top + v) * sprite.yscale;
         return Quad::Corner{x + across * cos + down * sin, y - across * sin + down * cos, u, v};
     };
-    const float right = frame.width + margin, bottom = frame.height + margin;
-    return {corner(-margin, -margin), corner(right, -margin), corner(right, bottom),
-            corner(-margin, bottom)};
+    return {corner(left, top), corner(right, top), corner(right, bottom), corner(left, bottom)};
+}
+
+// A frame's corners on the screen, `margin` texels out.
+std::array<Quad::Corner, 4> corners_of(const DrawSprite& sprite, const FrameInfo& frame,
+                                       float margin) {
+    return corners_of(sprite, frame, -margin, -margin, frame.width + margin, frame.height + margin);
 }
 
 // How many of the screen's pixels lie in the box around the corners.
@@ -91,6 +96,27 @@ template <class... Handlers>
 struct overloaded : Handlers... {
     using Handlers::operator()...;
 };
+
+// Calls `each(texels, kind)` for each stretch of squares alike in a row of a frame, but empty ones,
+// with the texels that it takes, counted from the frame's (0, 0).
+template <class Each>
+void for_each_stretch(const Cells& cells, const FrameInfo& frame, Each each) {
+    for (int row = 0; row * Cells::size < frame.height; ++row) {
+        const int top = row * Cells::size;
+        const int bottom = std::min(top + Cells::size, int(frame.height));
+        for (int first = 0; first < cells.columns;) {
+            const Cells::Kind kind = cells.at(first, row);
+            int last = first + 1;
+            while (last < cells.columns && cells.at(last, row) == kind) ++last;
+            if (kind != Cells::empty) {
+                each(Box{first * Cells::size, top, std::min(last * Cells::size, int(frame.width)),
+                         bottom},
+                     kind);
+            }
+            first = last;
+        }
+    }
+}
 
 // Below this many pixels, a sprite is drawn whole or not at all.
 constexpr int worth_cutting = 128 * 128;
@@ -192,7 +218,8 @@ void Renderer::look_over(const std::vector<DrawCommand>& commands) {
     // Forward, the target of each command, and what it takes up there.
     std::vector<Surface> targets(commands.size());
     std::vector<std::vector<Shape>> shapes(commands.size());
-    std::map<Surface, int> pictures;  // how often each surface is drawn in this pass
+    std::vector<bool> pieced(commands.size());  // a large sprite, a stretch of squares a piece
+    std::map<Surface, int> pictures;            // how often each surface is drawn in this pass
     Surface target = Surface::none;
     const auto shape_of = [&](const DrawSprite& sprite) -> std::optional<Shape> {
         if (!sprite.sprite || !(sprite.alpha > 0)) return std::nullopt;
@@ -212,8 +239,26 @@ void Renderer::look_over(const std::vector<DrawCommand>& commands) {
         const auto add = [&](const std::optional<Shape>& shape) {
             mine.push_back(shape.value_or(Shape{}));
         };
+        // An upright frame in squares: a piece for each stretch of squares alike, but empty ones.
+        const auto add_pieces = [&](const DrawSprite& sprite) {
+            if (!sprite.sprite || !(sprite.alpha > 0) || !texel_for_pixel(sprite)) return false;
+            const int index = sprite.sprite.frame_at(sprite.frame);
+            const Cells* cells = cache_.known_cells(sprite.sprite, index);
+            if (!cells) return false;
+            const FrameInfo frame = frame_drawn(sprite);
+            for_each_stretch(*cells, frame, [&](const Box& texels, Cells::Kind kind) {
+                add(Shape{.bounds = bounds_of(corners_of(sprite, frame, texels.left, texels.top,
+                                                         texels.right, texels.bottom)),
+                          .opaque = kind == Cells::opaque && sprite.alpha >= 1,
+                          .cuttable = true});
+            });
+            return true;
+        };
         std::visit(overloaded{
-                       [&](const DrawSprite& sprite) { add(shape_of(sprite)); },
+                       [&](const DrawSprite& sprite) {
+                           pieced[index] = add_pieces(sprite);
+                           if (!pieced[index]) add(shape_of(sprite));
+                       },
                        [&](const DrawRectangle& rectangle) {
                            const Box& box = rectangle.box;
                            add(Shape{.bounds = box,
@@ -259,6 +304,23 @@ void Renderer::look_over(const std::vector<DrawCommand>& commands) {
             tiles_shown_.insert(tiles_shown_.end(), shown.begin(), shown.end());
             continue;
         }
+        if (pieced[index]) {
+            const int first = int(parts_.size());
+            for (const Shape& piece : mine) {
+                if (hides.hides(piece.bounds)) continue;
+                seen_.clear();
+                hides.parts_in_sight(piece.bounds, seen_);
+                for (const Box& box : seen_) parts_.push_back({box, piece.opaque});
+            }
+            for (const Shape& piece : mine) {
+                if (target == Surface::none && piece.opaque) cover.hide(piece.bounds);
+            }
+            const int count = int(parts_.size()) - first;
+            sights_[index] = count == 0
+                                 ? Sight{.kind = Sight::hidden}
+                                 : Sight{.kind = Sight::in_parts, .first = first, .count = count};
+            continue;
+        }
         if (mine.empty()) continue;
         sights_[index] = sight_of(mine.front(), hides);
         if (const auto* picture = std::get_if<DrawSurface>(&commands[index])) {
@@ -274,14 +336,12 @@ void Renderer::look_over(const std::vector<DrawCommand>& commands) {
 Renderer::Sight Renderer::sight_of(const Shape& shape, const Cover& cover) {
     if (shape.bounds.empty() || cover.hides(shape.bounds)) return {.kind = Sight::hidden};
     if (!shape.cuttable) return {};
+    seen_.clear();
+    cover.parts_in_sight(shape.bounds, seen_);
+    if (seen_.size() == 1 && seen_.front() == shape.bounds) return {};
     const int first = int(parts_.size());
-    cover.parts_in_sight(shape.bounds, parts_);
-    const int count = int(parts_.size()) - first;
-    if (count == 1 && parts_.back() == shape.bounds) {
-        parts_.pop_back();
-        return {};
-    }
-    return {.kind = Sight::in_parts, .first = first, .count = count};
+    for (const Box& box : seen_) parts_.push_back({box});
+    return {.kind = Sight::in_parts, .first = first, .count = int(seen_.size())};
 }
 
 void Renderer::present(const Box& where, const Target& window, bool fresh) {
@@ -299,7 +359,7 @@ void Renderer::draw(const DrawSprite& sprite) {
 }
 
 // With `parts`, only the parts of the screen that they cover.
-void Renderer::draw_sprite(const DrawSprite& sprite, std::span<const Box> parts) {
+void Renderer::draw_sprite(const DrawSprite& sprite, std::span<const Part> parts) {
     if (!sprite.sprite || !(sprite.alpha > 0)) return;
     const int index = sprite.sprite.frame_at(sprite.frame);
     const FrameInfo frame = frame_drawn(sprite);
@@ -316,14 +376,20 @@ void Renderer::draw_sprite(const DrawSprite& sprite, std::span<const Box> parts)
     quad.brush = texel_for_pixel(sprite) && !flash ? Brush::plain : Brush::smooth;
     recolour(quad, sprite.sprite);
     show_texels(quad, cached(sprite.sprite, index));
-    if (parts.empty()) return batch_.add(quad, cache_.texture());
+    if (parts.empty()) {
+        const Cells* cells = cache_.known_cells(sprite.sprite, index);
+        if (cells && !texel_for_pixel(sprite)) {
+            return draw_by_cells(sprite, frame, quad, *cells, slanted);
+        }
+        return batch_.add(quad, cache_.texture());
+    }
 
     // Upright and whole-pixelled: a texel for each pixel, one way or the other along each side.
     const Quad::Corner& first = quad.corners[0];
     const Quad::Corner& last = quad.corners[2];
     const float across = (last.u - first.u) / (last.x - first.x);
     const float down = (last.v - first.v) / (last.y - first.y);
-    for (const Box& part : parts) {
+    for (const auto& [part, opaque] : parts) {
         Quad piece = quad;
         int corner = 0;
         for (const auto& [x, y] : {std::pair{part.left, part.top},
@@ -334,17 +400,44 @@ void Renderer::draw_sprite(const DrawSprite& sprite, std::span<const Box> parts)
                                        first.v + (y - first.y) * down};
         }
         piece.area = float(part.width()) * float(part.height());
+        if (opaque && piece.brush == Brush::plain && piece.style.tint[3] == 1) {
+            piece.brush = Brush::opaque;
+        }
         batch_.add(piece, cache_.texture());
     }
+}
+
+// A turned or scaled frame, but for its empty squares. Only its outer edges are feathered.
+void Renderer::draw_by_cells(const DrawSprite& sprite, const FrameInfo& frame, const Quad& whole,
+                             const Cells& cells, bool slanted) {
+    const float margin = slanted ? 0.5f : 0;
+    const Box& texels = cached(sprite.sprite, sprite.sprite.frame_at(sprite.frame)).box;
+    for_each_stretch(cells, frame, [&](const Box& part, Cells::Kind) {
+        const auto out = [&](int edge, int frame_edge, float by) {
+            return edge == frame_edge ? edge + by : float(edge);
+        };
+        Quad piece = whole;
+        piece.corners = corners_of(sprite, frame, out(part.left, 0, -margin),
+                                   out(part.top, 0, -margin), out(part.right, frame.width, margin),
+                                   out(part.bottom, frame.height, margin));
+        piece.area = area_in_sight(piece.corners);
+        if (!(piece.area > 0)) return;
+        for (Quad::Corner& corner : piece.corners) {
+            corner.u += texels.left;
+            corner.v += texels.top;
+        }
+        batch_.add(piece, cache_.texture());
+    });
 }
 
 void Renderer::draw(const DrawRectangle& rectangle) {
     if (!rectangle.box.overlaps(screen) || !(rectangle.alpha > 0)) return;
     if (sight_ && sight_->kind == Sight::hidden) return;
     const bool cut = sight_ && sight_->kind == Sight::in_parts;
-    const std::span<const Box> parts = cut ? std::span(parts_).subspan(sight_->first, sight_->count)
-                                           : std::span(&rectangle.box, 1);
-    for (const Box& part : parts) {
+    const std::span<const Part> parts =
+        cut ? std::span(parts_).subspan(sight_->first, sight_->count) : std::span<const Part>{};
+    const Part whole{rectangle.box};
+    for (const auto& [part, opaque] : parts.empty() ? std::span(&whole, 1) : parts) {
         const float left = part.left, top = part.top, right = part.right, bottom = part.bottom;
         Quad quad{.corners = {{{left, top, 0.5, 0.5},
                                {right, top, 0.5, 0.5},
@@ -395,10 +488,14 @@ void Renderer::draw(const DrawSurface& picture) {
     const float panic = hot ? std::sqrt(std::min(shader_.panic, 1.f)) : 0;
     const float turns = std::fmod(shader_.time, shimmer_seconds) / shimmer_seconds;
     if (sight_ && sight_->kind == Sight::hidden) return;
-    const bool cut = sight_ && sight_->kind == Sight::in_parts;
-    batch_.add_picture(
-        found->second, screen, hot ? Brush::shimmer : Brush::plain, brightness(), {panic, turns},
-        cut ? std::span(parts_).subspan(sight_->first, sight_->count) : std::span<const Box>{});
+    seen_.clear();
+    if (sight_ && sight_->kind == Sight::in_parts) {
+        for (const Part& part : std::span(parts_).subspan(sight_->first, sight_->count)) {
+            seen_.push_back(part.box);
+        }
+    }
+    batch_.add_picture(found->second, screen, hot ? Brush::shimmer : Brush::plain, brightness(),
+                       {panic, turns}, seen_);
 }
 
 void Renderer::draw(const SetShader& shader) { shader_ = shader; }

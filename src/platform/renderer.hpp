@@ -34,6 +34,11 @@ private:
         int first = 0, count = 0;  // its parts; for a tile map, the flags of its tiles
     };
     struct Shape;
+    // A part of the screen where a command shows.
+    struct Part {
+        Box box;
+        bool opaque = false;
+    };
 
     void look_over(const std::vector<DrawCommand>& commands);
     Sight sight_of(const Shape& shape, const Cover& cover);
@@ -43,8 +48,9 @@ private:
     void present(const Box& where, const Target& window, bool fresh);
 
     void draw(const DrawSprite& sprite);
-    void draw_in_parts(const DrawSprite& sprite, std::span<const Box> parts);
-    void draw_sprite(const DrawSprite& sprite, std::span<const Box> parts = {});
+    void draw_sprite(const DrawSprite& sprite, std::span<const Part> parts = {});
+    void draw_by_cells(const DrawSprite& sprite, const FrameInfo& frame, const Quad& whole,
+                       const Cells& cells, bool slanted);
     void draw(const DrawRectangle& rectangle);
     void draw(const DrawTiles& map);
     void draw(const SetTarget& change);
@@ -65,7 +71,8 @@ private:
     std::shared_ptr<const std::vector<Sprite>> room_art_;  // as last fetched
 
     std::vector<Sight> sights_;  // by command
-    std::vector<Box> parts_;
+    std::vector<Part> parts_;
+    std::vector<Box> seen_;  // scratch
     std::vector<bool> tiles_shown_;
     const Sight* sight_ = nullptr;  // of the command being drawn
     int next_tile_ = 0;

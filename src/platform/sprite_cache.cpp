@@ -27,6 +27,36 @@ bool all_opaque(const Image& image, const Box& box) {
     return true;
 }
 
+Cells::Kind kind_of(const Image& image, const Box& box) {
+    bool clear = false, ink = false;
+    for (int y = box.top; y < box.bottom; ++y) {
+        for (int x = box.left; x < box.right; ++x) {
+            const int alpha = image.at(x, y).alpha;
+            clear = clear || alpha != 255;
+            ink = ink || alpha != 0;
+        }
+        if (clear && ink) return Cells::partial;
+    }
+    return ink ? Cells::opaque : Cells::empty;
+}
+
+// Below this, a frame would cost more in quads than its squares spare.
+constexpr int smallest_in_cells = 128 * 128;
+
+Cells cells_of(const Image& image, const Box& frame) {
+    if (frame.width() * frame.height() < smallest_in_cells) return {};
+    Cells cells{.columns = (frame.width() + Cells::size - 1) / Cells::size,
+                .rows = (frame.height() + Cells::size - 1) / Cells::size};
+    for (int top = frame.top; top < frame.bottom; top += Cells::size) {
+        for (int left = frame.left; left < frame.right; left += Cells::size) {
+            cells.kinds.push_back(
+                kind_of(image, {left, top, std::min(left + Cells::size, frame.right),
+                                std::min(top + Cells::size, frame.bottom)}));
+        }
+    }
+    return cells;
+}
+
 }  // namespace
 
 SpriteCache::SpriteCache(AtlasReader atlases) : atlases_(std::move(atlases)) {}
@@ -73,6 +103,13 @@ bool SpriteCache::known_opaque(Sprite sprite, int frame) const {
     return surveyed != surveys_.end() && surveyed->second.opaque[frame];
 }
 
+const Cells* SpriteCache::known_cells(Sprite sprite, int frame) const {
+    const auto surveyed = surveys_.find(sprite->index);
+    if (surveyed == surveys_.end()) return nullptr;
+    const Cells& cells = surveyed->second.cells[frame];
+    return cells.kinds.empty() ? nullptr : &cells;
+}
+
 std::optional<Texels> SpriteCache::white() {
     constexpr Box texel{0, 0, 1, 1};
     std::optional<Box> place = space_.use(white_key);
@@ -92,6 +129,7 @@ SpriteCache::Survey SpriteCache::survey(Sprite sprite, const Image& atlas) {
     };
     for (const FrameInfo& frame : sprite->frames) {
         survey.opaque.push_back(all_opaque(atlas, box_in_atlas(frame)));
+        survey.cells.push_back(cells_of(atlas, box_in_atlas(frame)));
     }
     return survey;
 }

@@ -2,6 +2,7 @@
 // read from disk when it is first drawn, and stays until its place is needed.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <unordered_map>
 #include <utility>
@@ -13,6 +14,19 @@
 #include "platform/texture_space.hpp"
 
 namespace draskel {
+
+// What a large frame holds in each square of its grid: nothing, something, or all opaque. Such a
+// frame is drawn a stretch of squares at a time, which spares its empty parts and lets its opaque
+// parts hide what lies behind them.
+struct Cells {
+    static constexpr int size = 32;
+    enum Kind : std::uint8_t { empty, partial, opaque };
+
+    int columns = 0, rows = 0;
+    std::vector<Kind> kinds;  // row by row
+
+    Kind at(int column, int row) const { return kinds[row * columns + column]; }
+};
 
 // Where a frame lies in the cache's texture.
 struct Texels {
@@ -39,6 +53,8 @@ public:
 
     // Whether the frame is known to hide all that lies behind it, from an atlas already read.
     bool known_opaque(Sprite sprite, int frame) const;
+    // The squares of a large frame of an atlas already read; none for a small one.
+    const Cells* known_cells(Sprite sprite, int frame) const;
 
     const gl::Texture& texture() const { return texture_; }
 
@@ -47,6 +63,7 @@ private:
     struct Survey {
         Box plane;
         std::vector<bool> opaque;  // by frame
+        std::vector<Cells> cells;  // by frame, empty for small frames
         bool huge;                 // it is taken in a frame at a time
     };
 
