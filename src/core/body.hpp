@@ -20,12 +20,21 @@ struct Body : Instance {
     void configure(World&, FieldReader& fields) override;
 };
 
+// How a walker's figure meets sloping ground (core/footing.hpp). Drawing alone: play never reads
+// it, and it is kept up only by the drawing handlers.
+struct Footing {
+    Real drop;      // how much lower than its mask's bottom it is drawn standing
+    Real lean;      // degrees counterclockwise
+    int step = -1;  // the world's step that it was last brought up to
+};
+
 // A body run by a state machine: a player or an enemy.
 struct Creature : Body {
     State state = state_normal;
     Real movespeed;       // unsigned; the states turn it into hsp
     bool flash = false;   // drawn a second time, all white
     bool thrown = false;  // flying after a throw
+    Footing footing;
 
     template <class... States>
     bool in(States... any) const {

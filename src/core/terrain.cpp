@@ -1,5 +1,8 @@
 #include "core/terrain.hpp"
 
+#include <cmath>
+#include <numbers>
+
 #include "art/terrain.hpp"
 #include "engine/canvas.hpp"
 
@@ -11,13 +14,8 @@ constexpr int platform_pitch = 16;  // platform tops lie on this grid
 
 // A slope is met at the mover's uphill edge.
 bool meets_surface(const Box& mover, const Instance& slope) {
-    const Box box = slope.bbox();
-    const bool rises_right = slope.image_xscale > 0;
-    const int edge = rises_right ? mover.right - 1 : mover.left;
-    const double gradient = double(box.height() - 1) / (box.width() - 1);
-    const int climbed = static_cast<int>(std::nearbyint(gradient * (edge - box.left)));
-    const int surface = rises_right ? box.bottom - 1 - climbed : box.top + climbed;
-    return mover.bottom - 1 >= surface;
+    const int edge = slope.image_xscale > 0 ? mover.right - 1 : mover.left;
+    return mover.bottom - 1 >= slope_surface(slope, edge);
 }
 
 bool in_slope(const World& world, const Box& mover) {
@@ -120,6 +118,20 @@ struct obj_water2 : Instance {
 };
 
 }  // namespace
+
+int slope_surface(const Instance& slope, int column) {
+    const Box box = slope.bbox();
+    const bool rises_right = slope.image_xscale > 0;
+    const double gradient = double(box.height() - 1) / (box.width() - 1);
+    const int climbed = static_cast<int>(std::nearbyint(gradient * (column - box.left)));
+    return rises_right ? box.bottom - 1 - climbed : box.top + climbed;
+}
+
+Real slope_angle(const Instance& slope) {
+    const Box box = slope.bbox();
+    const double degrees = std::atan2(box.height(), box.width()) * 180 / std::numbers::pi;
+    return slope.image_xscale > 0 ? degrees : -degrees;
+}
 
 bool scr_solid(const World& world, const Instance& who, Real x, Real y) {
     return walled(world, who, x, y) || lands_on(world, who, Kind::obj_platform, x, y);

@@ -9,6 +9,10 @@ namespace draskel {
 bool scr_solid(const World& world, const Instance& who, Real x, Real y);
 // The same for a player, who climbs down through platforms and is borne by grind rails at speed.
 bool scr_solid_player(const World& world, const obj_player& p, Real x, Real y);
+// The top row of a slope's ground in a column, which may lie beyond its ends.
+int slope_surface(const Instance& slope, int column);
+// How steeply it rises to the right, in degrees counterclockwise: a slope that falls is negative.
+Real slope_angle(const Instance& slope);
 // Whether `who` stands on a slope.
 bool scr_slope(const World& world, const Instance& who);
 

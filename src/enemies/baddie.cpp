@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "art/enemies.hpp"
+#include "core/footing.hpp"
 #include "core/signals.hpp"
 #include "core/terrain.hpp"
 #include "enemies/collision_box.hpp"
 #include "enemies/deaths.hpp"
+#include "player/characters.hpp"
 
 namespace draskel {
 
@@ -96,9 +98,23 @@ void Baddie::end_step(World& world) {
 }
 
 void Baddie::draw(World& world, Canvas& canvas) {
+    Stance stood;
+    if (in(state_grabbed)) {
+        // Lifted overhead, it is shown higher still: on its holder's hands, not behind the hat.
+        obj_player& holder = world.player(grabbedby);
+        const Real lifted = y - clamp(holder.y - y, 0, 40) * 0.6;
+        stood = stance({x, lifted}, {holder.x, holder.y + feet}, figure_footing(world, holder),
+                       style_of(*this));
+        footing = {};
+    } else {
+        const bool walks = in(state_walk, state_charge) && hsp != 0 && angle == 0;
+        step_footing(world, *this, footing, walks);
+        stood = stance(x, y, footing, style_of(*this));
+    }
     Instance shown = *this;
-    // Lifted overhead, it is shown higher still: on its holder's hands, not behind the hat.
-    if (in(state_grabbed)) shown.y -= clamp(world.player(grabbedby).y - y, 0, 40) * 0.6;
+    shown.x = stood.x;
+    shown.y = stood.y;
+    shown.angle = stood.style.angle;
     canvas.instance(shown);
     if (flash) draw_flash(canvas, shown, style_of(shown));
 }

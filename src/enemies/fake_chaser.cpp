@@ -2,6 +2,7 @@
 // in the game that costs health.
 #include "art/bosses.hpp"
 #include "art/moves.hpp"
+#include "core/footing.hpp"
 #include "core/signals.hpp"
 #include "core/terrain.hpp"
 #include "player/damage.hpp"
@@ -62,6 +63,12 @@ struct obj_fakedraskel : Creature {
 
     void end_step(World& world) override {
         if (world.global.panic) scr_collide(world, *this);
+    }
+
+    void draw(World& world, Canvas& canvas) override {
+        step_footing(world, *this, footing, in(state_walk) && hsp != 0);
+        const Stance stood = stance(x, y, footing, style_of(*this));
+        canvas.sprite(sprite, frame, stood.x, stood.y, stood.style);
     }
 
     void run_state(World& world) {

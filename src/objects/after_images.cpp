@@ -1,4 +1,5 @@
 // Red and green copies of a player: the trail of a fast move, and the burst of a taunt attack.
+#include "core/footing.hpp"
 #include "core/signals.hpp"
 #include "player/characters.hpp"
 
@@ -17,11 +18,17 @@ struct AfterImage : Attachment {
         timers.start(hide_timer, blink_steps);
     }
 
+    Footing footing;  // the figure's, where it was left behind on a slope
+
     // As a faint silhouette, so that the eye stays on the player.
     void draw(World&, Canvas& canvas) override {
         SpriteStyle style = style_of(*this);
         style.alpha *= 0.35;
-        draw_flash(canvas, *this, style);
+        const Stance stood = stance(x, y, footing, style);
+        Instance shown = *this;
+        shown.x = stood.x;
+        shown.y = stood.y;
+        draw_flash(canvas, shown, stood.style);
     }
 };
 
@@ -29,6 +36,11 @@ struct AfterImage : Attachment {
 struct obj_mach3effect : AfterImage {
     static constexpr Kind own_kind = Kind::obj_mach3effect;
     static constexpr Timer life_timer{0};
+
+    void draw(World& world, Canvas& canvas) override {
+        if (footing.step < 0) footing = figure_footing(world, player(world));
+        AfterImage::draw(world, canvas);
+    }
 
     void create(World& world) override {
         AfterImage::create(world);

@@ -1,7 +1,9 @@
 // Dust, flashes and speed lines: what plays once on the spot, and what clings to a player.
 #include "art/effects.hpp"
 
+#include "core/footing.hpp"
 #include "core/signals.hpp"
+#include "player/characters.hpp"
 
 namespace draskel {
 
@@ -105,6 +107,13 @@ struct Clinging : Attachment {
         y = p.y;
         if (rules->turns) image_xscale = p.xscale;
         if (!rules->lasts(world, p)) world.remove(*this);
+    }
+
+    // With the figure, wherever its feet are drawn.
+    void draw(World& world, Canvas& canvas) override {
+        obj_player& p = rules->always_player1 ? world.player1() : player(world);
+        const Stance shown = stance(x, y, figure_footing(world, p), style_of(*this));
+        canvas.sprite(sprite, frame, shown.x, shown.y, shown.style);
     }
 };
 

@@ -1,6 +1,7 @@
 #include "player/characters.hpp"
 
 #include "art/cast.hpp"
+#include "core/footing.hpp"
 #include "core/world.hpp"
 #include "engine/canvas.hpp"
 
@@ -43,6 +44,20 @@ constexpr Pose poses[] = {
     {spr_pizzaportalentrancestart, spr_playerN_portalentrancestart},
 };
 
+// The poses that run, walk or slide along the ground, and so lean with a slope under them. Jumps,
+// blows, hurts and scenes stand upright wherever they are, and so does the knight's sled, whose
+// drawing leans already.
+bool goes_along_the_ground(const obj_player& p) {
+    if (p.angle != 0) return false;
+    if (p.in(state_normal, state_knightdras, state_bombdras, state_boxxeddras, state_cheesedras,
+             state_barrelnormal)) {
+        return p.hsp != 0;
+    }
+    return p.in(state_mach1, state_mach2, state_mach3, state_machslide, state_crouchslide,
+                state_handstandjump, state_tacklecharge, state_slipnslide, state_skateboard,
+                state_barrelmach1, state_barrelslipnslide);
+}
+
 }  // namespace
 
 void scr_characterspr(obj_player& p) {
@@ -59,6 +74,11 @@ Sprite in_character(const obj_player& p, Sprite sprite) {
         if (sprite == draskels || sprite == glonks) return p.is_draskel() ? draskels : glonks;
     }
     return sprite;
+}
+
+const Footing& figure_footing(const World& world, obj_player& p) {
+    step_footing(world, p, p.footing, goes_along_the_ground(p));
+    return p.footing;
 }
 
 void draw_as_draskel(const World& world, Canvas& canvas, const Instance& picture) {

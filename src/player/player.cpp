@@ -5,6 +5,7 @@
 #include "coop/partners.hpp"
 #include "core/achievements.hpp"
 #include "core/display_options.hpp"
+#include "core/footing.hpp"
 #include "core/signals.hpp"
 #include "core/toppins.hpp"
 #include "player/characters.hpp"
@@ -116,14 +117,15 @@ void Player::outside_view(World& world) { catch_up(world, *this); }
 
 void Player::draw(World& world, Canvas& canvas) {
     if (!in_play(world, *this)) return;
-    const SpriteStyle style{xscale, yscale, angle, blend, alpha};
+    const Stance shown =
+        stance(x, y, figure_footing(world, *this), {xscale, yscale, angle, blend, alpha});
     const Sprite figure = in_character(*this, sprite);
     canvas.begin_palette(spr_palette, paletteselect);
-    canvas.sprite(figure, frame, x, y, style);
+    canvas.sprite(figure, frame, shown.x, shown.y, shown.style);
     canvas.end_shader();
     if (!flash) return;
     canvas.begin_shader({.shader = Shader::shd_hit});
-    canvas.sprite(figure, frame, x, y, style);
+    canvas.sprite(figure, frame, shown.x, shown.y, shown.style);
     canvas.end_shader();
 }
 

@@ -1,7 +1,11 @@
+#include <algorithm>
+#include <cmath>
+
 #include "art/enemies.hpp"
 #include "enemies/arena.hpp"
 #include "game.hpp"
 #include "sounds.hpp"
+#include "support/hills.hpp"
 
 namespace draskel {
 namespace {
@@ -25,6 +29,63 @@ TEST(Baddie, PacesBetweenWallsAndLedgesOverSlopes) {
     }
     EXPECT_EQ(leftmost, 2 * 32 - 1);  // it finishes the step in which it turns
     EXPECT_EQ(rightmost, 13 * 32 - 15);
+}
+
+TEST(Baddie, PlantsItsFeetOnSlopesAndLeansWithThem) {
+    Playtest game(hills_with('e', 20), "legend.e = 'obj_cheeseslime'");
+    const auto& slime = game.world.first(Kind::obj_cheeseslime)->as<obj_baddie>();
+    std::vector<double> slopes_met;
+    int on_level = 0;
+    float last_angle = 0;
+    for (int step = 0; step < 700; ++step) {
+        const std::optional<DrawSprite> drawn = figure_in(game.run(1).drawings(slime.sprite));
+        ASSERT_TRUE(drawn);
+        EXPECT_LE(std::abs(drawn->angle - last_angle), 10) << "at " << slime.x.value();
+        last_angle = drawn->angle;
+        if (!slime.grounded || !slime.in(state_walk)) continue;
+        if (const std::optional<HillSlope> slope = hill_slope_at(slime.x, 16)) {
+            if (std::ranges::count(slopes_met, slope->angle()) == 0) {
+                slopes_met.push_back(slope->angle());
+            }
+            const auto [x, y] = feet_of(*drawn);
+            EXPECT_NEAR(x, slime.x.value(), 1) << "at " << slime.x.value();
+            EXPECT_NEAR(y, hills_ground_at(slime.x), 2) << "at " << slime.x.value();
+            EXPECT_GT(drawn->angle * slope->angle(), 0) << "at " << slime.x.value();
+        } else if (hills_level_at(slime.x, 100)) {
+            ++on_level;
+            EXPECT_EQ(drawn->angle, 0) << "at " << slime.x.value();
+            EXPECT_EQ(drawn->x, slime.x.value());
+            EXPECT_EQ(drawn->y, slime.y.value());
+        }
+    }
+    // Up a steep one and down a shallow one.
+    EXPECT_EQ(slopes_met.size(), 2);
+    EXPECT_GT(on_level, 50);
+}
+
+TEST(Baddie, HeldOverASlopeStaysOnItsHoldersHands) {
+    Playtest game(hills_with('e', 4), "legend.e = 'obj_cheeseslime'");
+    const auto& slime = game.world.first(Kind::obj_cheeseslime)->as<obj_baddie>();
+    const obj_player& p = game.player();
+    game.tap(pad::grab).run_until([&] { return p.shows(p.spr_haulingidle); });
+    // How far above the holder's figure it is drawn.
+    const auto lift = [&] {
+        const std::optional<DrawSprite> held = figure_in(game.drawings(slime.sprite));
+        const std::optional<DrawSprite> holder = figure_in(game.drawings(p.sprite));
+        EXPECT_TRUE(held && holder);
+        return held && holder ? holder->y - held->y : 0;
+    };
+    const float on_level = lift();
+    int on_slope = 0;
+    game.hold(pad::right).run_until([&] {
+        if (p.grounded && hill_slope_at(p.x, 16)) {
+            ++on_slope;
+            EXPECT_EQ(lift(), on_level) << "at " << p.x.value();
+        }
+        return p.x > 13 * 32;
+    });
+    ASSERT_TRUE(slime.in(state_grabbed));
+    EXPECT_GT(on_slope, 5);
 }
 
 TEST(Baddie, SeesBirdsWhileDeeplyStunnedAndGetsUpWithAHop) {

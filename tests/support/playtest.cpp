@@ -88,6 +88,18 @@ bool Playtest::drawn(Sprite sprite) const {
     return std::ranges::count(sprites_in(world.output().picture), sprite, &DrawSprite::sprite) > 0;
 }
 
+std::vector<DrawSprite> Playtest::drawings(Sprite sprite) const {
+    std::vector<DrawSprite> found;
+    for (const DrawCommand& command : world.output().picture.world) {
+        const auto* drawn = std::get_if<DrawSprite>(&command);
+        if (!drawn || drawn->sprite != sprite) continue;
+        DrawSprite& placed = found.emplace_back(*drawn);
+        placed.x += float(world.view().left);
+        placed.y += float(world.view().top);
+    }
+    return found;
+}
+
 bool Playtest::reads(std::string_view text, bool lit) const {
     std::string shown;
     for (const DrawSprite& glyph : sprites_in(world.output().picture)) {

@@ -91,6 +91,8 @@ public:
     int heard(Sound sound) const;
     // Whether the last step drew a sprite, in the world or on the GUI.
     bool drawn(Sprite sprite) const;
+    // The last step's drawings of a sprite in the world, in order, placed in the room.
+    std::vector<DrawSprite> drawings(Sprite sprite) const;
     // Whether the last step drew this text in a sprite font; blanks don't count. A `lit` text is
     // drawn at full opacity.
     bool reads(std::string_view text, bool lit = false) const;

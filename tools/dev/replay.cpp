@@ -1,6 +1,7 @@
 // `replay`: plays a recorded run with no window, and tells how it ended.
 #include <fmt/format.h>
 
+#include <climits>
 #include <filesystem>
 #include <memory>
 
@@ -19,6 +20,8 @@ struct Options {
     std::string file;
     std::filesystem::path shots;
     int every = steps_per_second;
+    int first = 0;
+    int last = INT_MAX;
 };
 
 void replay(const Options& options) {
@@ -31,6 +34,10 @@ void replay(const Options& options) {
         std::filesystem::create_directories(options.shots);
         offscreen.emplace(data_folder());
     }
+    const auto chosen = [&](int step) {
+        return step >= options.first && step <= options.last &&
+               (step - options.first) % options.every == 0;
+    };
     const auto shoot = [&] {
         save_png(offscreen->render(world.output().picture),
                  options.shots / fmt::format("{:06}.png", world.steps()));
@@ -39,9 +46,9 @@ void replay(const Options& options) {
     Digest digest;
     recording.play([&](const Input& input) {
         digest.add(world.step(input));
-        if (offscreen && world.steps() % options.every == 0) shoot();
+        if (offscreen && chosen(world.steps())) shoot();
     });
-    if (offscreen && world.steps() % options.every != 0) shoot();
+    if (offscreen && world.steps() <= options.last && !chosen(world.steps())) shoot();
 
     const obj_player& p = world.player1();
     fmt::print("steps {} room {} at {},{} digest {:016x}\n{}", world.steps(),
@@ -62,6 +69,8 @@ void add_replay(CLI::App& app) {
         .add_option("--every", options->every, "Steps between shots; the last step gets one too")
         ->check(positive())
         ->capture_default_str();
+    command.add_option("--first", options->first, "The step of the first shot");
+    command.add_option("--last", options->last, "No shots after this step");
     command.callback([options] { replay(*options); });
 }
 
