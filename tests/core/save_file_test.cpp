@@ -81,6 +81,70 @@ TEST_F(SaveFileTest, AWriteKeepsWhatItDoesNotKnow) {
     EXPECT_EQ(save.text("Ranks", "ruin", "none"), "none");
 }
 
+TEST_F(SaveFileTest, AHandEditedFileReadsAsMeant) {
+    using namespace std::string_literals;
+    const struct {
+        std::string file;
+        const char *section, *key, *text;
+    } cases[] = {
+        {"[ranks]\n Entrance = \"s\" \n", "Ranks", "ENTRANCE", "s"},
+        {"[Ranks\nentrance=s\n", "Ranks", "entrance", "s"},
+        {"[ A ] and more\r\nb=1\r\n", "A", "b", "1"},
+        {"[A]\rb=1", "A", "b", "1"},
+        {"[A]\0b=1"s, "A", "b", "1"},
+        {"[A]\nb\n=1\nc =\n", "A", "b", "none"},
+        {"[A]\nb\n=1\nc =\n", "A", "c", ""},
+        {"b=1\n[A]\n", "A", "b", "none"},
+        {"[A]\nb=1\n[B]\n[a]\nb=2\nb=3\n", "A", "b", "3"},
+        {"[A]\n;b=1\n#b=2\n", "A", "b", "none"},
+    };
+    for (const auto& [file, section, key, text] : cases) {
+        storage.write(SaveFile::name, file);
+        EXPECT_EQ(save.text(section, key, "none"), text) << file;
+    }
+}
+
+// Whatever a hand edit leaves, a write changes its own line or adds one, and keeps every other
+// byte.
+TEST_F(SaveFileTest, AWriteChangesOnlyItsOwnLine) {
+    using namespace std::string_literals;
+    const std::string long_line(1 << 20, 'x');
+    const std::string binary = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\x01=\xff"s;
+    const struct {
+        std::string before;
+        const char *section, *key, *value;
+        std::string after;
+    } cases[] = {
+        {"[Ranks\nentrance=s\n", "Ranks", "ruin", "a", "[Ranks\nentrance=s\nruin=a\n"},
+        {"[Ranks\nentrance=s\n", "Ranks", "entrance", "a", "[Ranks\nentrance=a\n"},
+        {"[A]\nb\nc=1\n", "A", "c", "2", "[A]\nb\nc=2\n"},
+        {"]\n[A]]\nb]=1\n", "A", "c", "2", "]\n[A]]\nb]=1\nc=2\n"},
+        {"; mine\n\n[A]\n# pad\n  b = \"1\" \n\n[B]\n", "A", "b", "2",
+         "; mine\n\n[A]\n# pad\n  b = 2 \n\n[B]\n"},
+        {"[A]\r\nb=1\r\n", "A", "c", "2", "[A]\r\nb=1\r\nc=2\r\n"},
+        {"[A]\r\nb=1\r\n", "C", "d", "2", "[A]\r\nb=1\r\n[C]\r\nd=2\r\n"},
+        {"[A]\nb=1", "A", "c", "2", "[A]\nb=1\nc=2"},
+        {"[A]\nb=1", "C", "d", "2", "[A]\nb=1\n[C]\nd=2\n"},
+        {"\xef\xbb\xbf[A]\nb=1\n", "A", "b", "2", "\xef\xbb\xbf[A]\nb=2\n"},
+        {"[A]\nb=1\n[B]\n[a]\nB=2\nb=3\n", "A", "b", "4", "[A]\nb=1\n[B]\n[a]\nB=2\nb=4\n"},
+        {"[A]\nb=1\n[B]\n[a]\n\n", "A", "c", "4", "[A]\nb=1\n[B]\n[a]\nc=4\n\n"},
+        {"[A]\0b=1\0c=2"s, "A", "b", "3", "[A]\0b=3\0c=2"s},
+        {"[A]\n" + long_line + "\nb=1\n", "A", "b", "2", "[A]\n" + long_line + "\nb=2\n"},
+        {binary, "A", "b", "1", binary + "\r\n[A]\r\nb=1\r\n"},
+        {"", "A", "b", "1", "[A]\nb=1\n"},
+    };
+    // Only the start, for the case of a long line.
+    const auto start = [](const std::string& text) { return text.substr(0, 80); };
+    for (const auto& [before, section, key, value, after] : cases) {
+        storage.write(SaveFile::name, before);
+        save.write(section, key, value);
+        const int writes = drive.writes;
+        save.write(section, key, value);
+        EXPECT_TRUE(drive.file == after) << start(*drive.file) << "\nfor\n" << start(before);
+        EXPECT_EQ(drive.writes, writes) << start(before);
+    }
+}
+
 TEST_F(SaveFileTest, WhatChangesNothingTouchesNoDisk) {
     drive.file = "[A]\nb=\"1.0\"\nc=\"s\"\n";
     for (int step = 0; step < 3; ++step) {
