@@ -29,6 +29,7 @@ struct DiskTest : testing::Test {
     [[noreturn]] void save_and_exit(const std::string& bytes) const {
         Storage storage(std::make_unique<FolderDisk>(folder));
         storage.write("save", bytes);
+        storage.commit();
         _exit(storage.read("save") == bytes ? 0 : 1);
     }
 };
