@@ -111,20 +111,24 @@ FolderDisk::~FolderDisk() {
 }
 
 bool FolderDisk::lock() {
-    std::error_code error;
-    fs::create_directories(folder_, error);
+    locking_ = true;
+    const Hold held = hold();
+    if (held == Hold::taken) clear_drafts();
+    return held != Hold::busy;
+}
+
+FolderDisk::Hold FolderDisk::hold() {
+    if (lock_ >= 0) return Hold::taken;
     // Any file will do, even one that can only be read.
     const int file = ::open(path_of(".lock").c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0666);
-    if (file < 0) return true;
+    if (file < 0) return Hold::impossible;
     if (::flock(file, LOCK_EX | LOCK_NB) != 0) {
         const int cause = errno;
         ::close(file);
-        return cause != EWOULDBLOCK;
+        return cause == EWOULDBLOCK ? Hold::busy : Hold::impossible;
     }
-    if (lock_ >= 0) ::close(lock_);
     lock_ = file;
-    clear_drafts();
-    return true;
+    return Hold::taken;
 }
 
 void FolderDisk::clear_drafts() const {
@@ -172,6 +176,10 @@ void FolderDisk::write(std::string_view name, std::string_view bytes) {
     std::error_code error;
     fs::create_directories(folder_, error);
     if (error) fail("write", path_of(name), error.value());
+    if (locking_ && hold() == Hold::busy) {
+        throw std::runtime_error("can't write " + path_of(name) +
+                                 ": another copy of the game is playing with these saves");
+    }
 
     // The draft lies beside the file, so that the rename stays on one file system.
     const std::string path = destination(path_of(name));

@@ -6,8 +6,8 @@
 
 namespace draskel {
 
-// The files of one folder, which is made when it is locked or first written. A file there may be
-// a link to one elsewhere, such as in a synced folder: it is written through, and stays a link.
+// The files of one folder, which is made at the first write. A file there may be a link to one
+// elsewhere, such as in a synced folder: it is written through, and stays a link.
 class FolderDisk final : public Disk {
 public:
     explicit FolderDisk(std::string folder) : folder_(std::move(folder)) {}
@@ -17,8 +17,9 @@ public:
 
     // Takes the folder for this process alone, for as long as the disk lasts, and clears away the
     // drafts that killed games left. False if another game holds it. The system lets go of the
-    // lock when the process ends, however it ends. A folder that can't be made can't be locked,
-    // but nobody can save there either.
+    // lock when the process ends, however it ends. A folder that isn't there yet is taken at the
+    // first write, which fails if another game has taken it meanwhile; one that can't be written
+    // to can't be locked, but nobody can save there either.
     bool lock();
 
     std::optional<std::string> read(std::string_view name) override;
@@ -27,10 +28,14 @@ public:
     std::string where() const override { return folder_; }
 
 private:
+    enum class Hold { taken, busy, impossible };
+
+    Hold hold();
     std::string path_of(std::string_view name) const;
     void clear_drafts() const;
 
     std::string folder_;
+    bool locking_ = false;
     int lock_ = -1;
 };
 

@@ -144,13 +144,24 @@ TEST_F(DiskTest, ADanglingLinkIsAFileThatCantBeRead) {
 }
 
 TEST_F(DiskTest, OneGameAtATimeHoldsAFolderAndAKilledOneLetsGo) {
+    disk.write("save", "mine");
     ASSERT_TRUE(disk.lock());
     EXPECT_FALSE(FolderDisk(folder).lock());
     EXPECT_EXIT(_exit(FolderDisk(folder).lock() ? 0 : 1), testing::ExitedWithCode(1), "");
 
     const fs::path other = root.path() / "other";
+    fs::create_directories(other);
     EXPECT_EXIT((FolderDisk(other).lock(), raise(SIGKILL)), testing::KilledBySignal(SIGKILL), "");
     EXPECT_TRUE(FolderDisk(other).lock());
+
+    // A folder that isn't there yet goes to the first game to write, if two start at once.
+    const fs::path fresh = root.path() / "fresh";
+    FolderDisk early(fresh), late(fresh);
+    EXPECT_TRUE(early.lock() && late.lock());
+    EXPECT_FALSE(fs::exists(fresh));
+    early.write("save", "early");
+    EXPECT_THROW(late.write("save", "late"), std::runtime_error);
+    EXPECT_EQ(early.read("save"), "early");
 }
 
 TEST_F(DiskTest, TheDraftsOfKilledGamesGoWhenTheFolderIsLocked) {
