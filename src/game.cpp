@@ -36,7 +36,10 @@ void impose(World& world, const std::string& condition) {
 }  // namespace
 
 Content load_game(const std::string& data_folder, std::size_t plans_kept) {
-    Content content{.kinds = KindTable(kind_names()), .dialog_font = font_plain};
+    Content content{.kinds = KindTable(kind_names()),
+                    .dialog_font = font_plain,
+                    .headline_font = font_text,
+                    .small_font = font_small};
     KindTable& kinds = content.kinds;
 #define FAMILY(name) add_##name(kinds);
 #include "families.def"

@@ -8,7 +8,8 @@ namespace draskel {
 class Storage;
 
 // A view of the file that holds options, bindings, records and achievements. Reading is cheap, and
-// so is writing a value that is there already; any other write reaches the disk at once.
+// so is writing a value that is there already; any other write is read back at once, and reaches
+// the disk with the step's other changes when the step ends.
 class SaveFile {
 public:
     static constexpr std::string_view name = "saveData.ini";

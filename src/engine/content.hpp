@@ -23,6 +23,8 @@ struct Content {
     std::vector<std::pair<std::string_view, InstanceCode>> instance_codes;
 
     Sprite dialog_font;
+    // For news from the disk: a headline, and the folder's name, which may hold any character.
+    Sprite headline_font, small_font;
 };
 
 }  // namespace draskel

@@ -36,7 +36,11 @@ void sort_back_to_front(std::vector<Instance*>& instances) {
 }  // namespace
 
 Stage::Stage(const Content& content, Storage storage, std::uint64_t seed)
-    : Roster(content.kinds), random(seed), storage(std::move(storage)), content_(&content) {}
+    : Roster(content.kinds),
+      random(seed),
+      storage(std::move(storage)),
+      content_(&content),
+      save_notice_(content.headline_font, content.small_font) {}
 
 template <class... Arguments>
 void Stage::for_all(void (Instance::*handler)(World&, Arguments...), Arguments... arguments) {
@@ -73,6 +77,9 @@ void Stage::play(const Input& input) {
     check_bounds();
     for_all(&Instance::end_step);
     settle();
+    // All that the step changed in a file reaches the disk in one write.
+    storage.commit();
+    save_notice_.follow(storage);
 }
 
 void Stage::take_input(const Input& input) {
@@ -169,6 +176,7 @@ void Stage::draw() {
             if (instance->active()) (instance->*handler)(world(), gui);
         }
     }
+    save_notice_.draw(gui);
     dialogs.draw(gui, content_->dialog_font);
 }
 

@@ -14,6 +14,7 @@
 #include "engine/output.hpp"
 #include "engine/random.hpp"
 #include "engine/roster.hpp"
+#include "engine/save_notice.hpp"
 #include "engine/storage.hpp"
 
 namespace draskel {
@@ -124,6 +125,7 @@ private:
     int steps_ = 0;
     int pause_asked_ms_ = 0;
     double paused_ms_ = 0;
+    SaveNotice save_notice_;
     Output output_;
 };
 

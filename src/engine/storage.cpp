@@ -8,17 +8,23 @@
 
 namespace draskel {
 
+bool Storage::File::behind() const {
+    if (!on_disk) return true;
+    if (!bytes || !*on_disk) return bytes != *on_disk;
+    return bytes != *on_disk && *bytes != **on_disk;
+}
+
 // Runs an access to the disk. Of failures in a row, only the first is reported.
 template <class Access>
 bool Storage::attempt(File& file, Access access) {
     try {
         access();
-        file.failing = false;
+        file.failed = false;
     } catch (const std::runtime_error& error) {
-        if (!file.failing) std::fprintf(stderr, "draskel: %s\n", error.what());
-        file.failing = true;
+        if (!file.failed) std::fprintf(stderr, "draskel: %s\n", error.what());
+        file.failed = true;
     }
-    return !file.failing;
+    return !file.failed;
 }
 
 Storage::File& Storage::open(std::string_view name) {
@@ -32,6 +38,7 @@ Storage::File& Storage::open(std::string_view name) {
             file.bytes = std::make_shared<const std::string>(std::move(*bytes));
         }
     });
+    file.on_disk = file.bytes;
     return file;
 }
 
@@ -48,21 +55,55 @@ const Ini& Storage::read_ini(std::string_view name) {
     return *file.parsed;
 }
 
-bool Storage::write(std::string_view name, std::string bytes) {
-    File& file = open(name);
-    if (file.bytes && *file.bytes == bytes && !file.failing) return true;
-
-    file.bytes = std::make_shared<const std::string>(std::move(bytes));
+void Storage::change(File& file, Bytes bytes) {
+    const bool same = bytes && file.bytes ? *bytes == *file.bytes : bytes == file.bytes;
+    if (same) return;
+    file.bytes = std::move(bytes);
     file.parsed = nullptr;
-    if (disk_ && !file.unreadable) attempt(file, [&] { disk_->write(name, *file.bytes); });
-    return !file.failing;
+    file.changed = true;
 }
 
-void Storage::remove(std::string_view name) {
+void Storage::write(std::string_view name, std::string bytes) {
+    change(open(name), std::make_shared<const std::string>(std::move(bytes)));
+}
+
+void Storage::remove(std::string_view name) { change(open(name), nullptr); }
+
+// A file that can't be read stays as it is: the player may yet mend what keeps it from us.
+void Storage::hand_over(File& file) {
+    file.changed = false;
+    if (!disk_ || file.unreadable || !file.behind()) return;
+    const Bytes bytes = file.bytes;
+    const bool done = attempt(file, [&] {
+        if (bytes) {
+            disk_->write(file.name, *bytes);
+        } else {
+            disk_->remove(file.name);
+        }
+    });
+    file.on_disk = done ? std::optional(bytes) : std::nullopt;
+}
+
+void Storage::commit() {
+    for (File& file : files_) {
+        if (file.changed) hand_over(file);
+    }
+}
+
+bool Storage::commit(std::string_view name) {
     File& file = open(name);
-    file.bytes = nullptr;
-    file.parsed = nullptr;
-    if (disk_ && !file.unreadable) attempt(file, [&] { disk_->remove(name); });
+    hand_over(file);
+    return !disk_ || (!file.unreadable && !file.behind());
+}
+
+void Storage::retry() {
+    for (File& file : files_) hand_over(file);
+}
+
+bool Storage::failing() const {
+    return disk_ && std::ranges::any_of(files_, [](const File& file) {
+               return file.behind() && (file.failed || file.unreadable);
+           });
 }
 
 }  // namespace draskel

@@ -171,7 +171,9 @@ std::optional<Layout> decode_file(std::string_view bytes) {
 // False if the file is bad and no copy of it could be made.
 bool set_aside_bad_file(Storage& storage) {
     if (!storage.exists(layout_file) || decode_file(storage.read(layout_file))) return true;
-    return storage.write(bad_layout_file, std::string(storage.read(layout_file)));
+    storage.write(bad_layout_file, std::string(storage.read(layout_file)));
+    // The copy must be on the disk before the file that it keeps can be replaced.
+    return storage.commit(bad_layout_file);
 }
 
 }  // namespace

@@ -14,12 +14,16 @@ namespace {
 
 FrameClock::Time now() { return std::chrono::steady_clock::now(); }
 
+constexpr std::chrono::seconds chore_interval{2};
+
 class MainLoop {
 public:
     // The first step comes before the window, which can then open at the saved size while the
     // picture's art is being read.
-    MainLoop(const std::filesystem::path& data_folder, const StepFunction& step)
+    MainLoop(const std::filesystem::path& data_folder, const StepFunction& step,
+             const std::function<void()>& chores)
         : step_(step),
+          chores_(chores),
           output_(&step_(devices_.take_input())),
           atlases_(data_folder, output_->picture),
           window_(video_, output_->display),
@@ -30,7 +34,13 @@ public:
         follow_output();
         show();
         FrameClock clock(now() + FrameClock::step);
+        FrameClock::Time next_chores = now() + chore_interval;
         while (handle_events()) {
+            // By the wall clock, which play never reads, so that a replay plays alike.
+            if (now() >= next_chores) {
+                chores_();
+                next_chores = now() + chore_interval;
+            }
             if (const int steps = clock.take_steps(now())) {
                 advance(steps, clock);
                 show();
@@ -39,6 +49,7 @@ public:
                     std::min(clock.next_step(), now() + FrameClock::step));
             }
         }
+        chores_();
     }
 
 private:
@@ -73,6 +84,7 @@ private:
     }
 
     const StepFunction& step_;
+    const std::function<void()>& chores_;
     Video video_{Video::Mode::on_screen};
     Devices devices_;
     const Output* output_;
@@ -84,8 +96,9 @@ private:
 
 }  // namespace
 
-void run_in_window(const std::filesystem::path& data_folder, const StepFunction& step) {
-    MainLoop(data_folder, step).run();
+void run_in_window(const std::filesystem::path& data_folder, const StepFunction& step,
+                   const std::function<void()>& chores) {
+    MainLoop(data_folder, step, chores).run();
 }
 
 }  // namespace draskel

@@ -13,6 +13,11 @@ void throw_sdl_error(std::string_view failure) {
     throw std::runtime_error(std::string(failure) + ": " + SDL_GetError());
 }
 
+void tell_on_desktop(const std::string& title, const std::string& text) {
+    const Hush hush;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+}
+
 Subsystem::Subsystem(std::uint32_t flag) : flag_(flag) {
     const Hush hush;
     running_ = SDL_InitSubSystem(flag) == 0;

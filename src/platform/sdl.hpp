@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace draskel {
@@ -27,6 +28,9 @@ public:
     Pinned(const Pinned&) = delete;
     Pinned& operator=(const Pinned&) = delete;
 };
+
+// A box on the desktop that waits for the player's OK. Where there is no desktop, nothing shows.
+void tell_on_desktop(const std::string& title, const std::string& text);
 
 // Keeps one of SDL's subsystems running, if it can be started at all.
 class Subsystem : Pinned {

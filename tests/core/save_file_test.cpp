@@ -2,47 +2,27 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+
+#include "art/fonts.hpp"
+#include "art/hud.hpp"
 #include "engine/storage.hpp"
+#include "levels/escape.hpp"
+#include "support/drive.hpp"
+#include "support/playtest.hpp"
 
 namespace draskel {
 namespace {
 
 using testing::HasSubstr;
 
-// One file, and a count of the accesses to it.
-struct Drive {
-    std::optional<std::string> file;
-    int reads = 0, writes = 0;
-    bool broken = false;
-};
-
-struct FakeDisk : Disk {
-    explicit FakeDisk(Drive& drive) : drive(drive) {}
-
-    std::optional<std::string> read(std::string_view) override {
-        access(drive.reads);
-        return drive.file;
-    }
-    void write(std::string_view, std::string_view bytes) override {
-        access(drive.writes);
-        drive.file = bytes;
-    }
-    void remove(std::string_view) override {
-        access(drive.writes);
-        drive.file.reset();
-    }
-    void access(int& count) const {
-        ++count;
-        if (drive.broken) throw std::runtime_error("broken");
-    }
-
-    Drive& drive;
-};
-
 struct SaveFileTest : testing::Test {
     Drive drive;
-    Storage storage{std::make_unique<FakeDisk>(drive)};
+    Storage storage = storage_on(drive);
     SaveFile save{storage};
+
+    std::string& file() { return drive.files[std::string(SaveFile::name)]; }
+    bool on_disk() const { return drive.files.contains(SaveFile::name); }
 };
 
 TEST_F(SaveFileTest, OnlyAFittingNumberIsANumber) {
@@ -68,16 +48,18 @@ TEST_F(SaveFileTest, OnlyAFittingNumberIsANumber) {
 
 TEST_F(SaveFileTest, AWriteKeepsWhatItDoesNotKnow) {
     using namespace std::string_literals;
-    drive.file = "[Ranks]\nruin=\"b\"\nmoon=s\nnonsense\n\0\n[Mods]\nhat=tall\n"s;
+    file() = "[Ranks]\nruin=\"b\"\nmoon=s\nnonsense\n\0\n[Mods]\nhat=tall\n"s;
     EXPECT_EQ(save.text("Ranks", "ruin", "none"), "b");
     EXPECT_FALSE(save.has_section("Secret"));
     save.write("Ranks", "ruin", "a");
     save.write("Secret", "ruin", 4);
+    storage.commit();
 
-    EXPECT_THAT(*drive.file, AllOf(HasSubstr("[Ranks]\nruin=a\nmoon=s\n"),
-                                   HasSubstr("[Mods]\nhat=tall\n"), HasSubstr("[Secret]\nruin=4")));
+    EXPECT_THAT(file(), AllOf(HasSubstr("[Ranks]\nruin=a\nmoon=s\n"),
+                              HasSubstr("[Mods]\nhat=tall\n"), HasSubstr("[Secret]\nruin=4")));
     save.erase();
-    EXPECT_EQ(drive.file, std::nullopt);
+    storage.commit();
+    EXPECT_FALSE(on_disk());
     EXPECT_EQ(save.text("Ranks", "ruin", "none"), "none");
 }
 
@@ -146,50 +128,225 @@ TEST_F(SaveFileTest, AWriteChangesOnlyItsOwnLine) {
 }
 
 TEST_F(SaveFileTest, WhatChangesNothingTouchesNoDisk) {
-    drive.file = "[A]\nb=\"1.0\"\nc=\"s\"\n";
+    file() = "[A]\nb=\"1.0\"\nc=\"s\"\n";
     for (int step = 0; step < 3; ++step) {
         save.write("A", "b", 1);
         save.write("A", "c", "s");
-        storage.write(SaveFile::name, *drive.file);
+        storage.write(SaveFile::name, file());
+        storage.write(SaveFile::name, "[A]\nb=2\n");
+        storage.write(SaveFile::name, file());
+        storage.commit();
     }
     EXPECT_EQ(drive.reads, 1);
     EXPECT_EQ(drive.writes, 0);
 }
 
-TEST_F(SaveFileTest, AFailingDiskIsReportedOnceAndCaughtUpLater) {
+// Reads see each change at once, and the disk sees them all together.
+TEST_F(SaveFileTest, TheChangesBetweenCommitsAreOneWrite) {
+    save.write("A", "b", 1);
+    save.write("A", "c", 2);
+    EXPECT_EQ(save.number("A", "b", 0) + save.number("A", "c", 0), 3);
+    EXPECT_FALSE(on_disk());
+    save.erase();
+    save.write("A", "d", 4);
+    storage.commit();
+    storage.commit();
+    EXPECT_EQ(drive.writes, 1);
+    EXPECT_EQ(drive.removes, 0);
+    EXPECT_EQ(file(), "[A]\nd=4\n");
+}
+
+TEST_F(SaveFileTest, AFailingDiskIsReportedOnceAndTriedAgainUntilItTakesTheChange) {
     save.write("A", "b", 0);
+    storage.commit();
     drive.broken = true;
     testing::internal::CaptureStderr();
-    for (int value = 1; value <= 5; ++value) save.write("A", "b", value);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "draskel: broken\n");
+    for (int value = 1; value <= 5; ++value) {
+        save.write("A", "b", value);
+        storage.commit();
+        storage.retry();
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "draskel: can't write saveData.ini\n");
     EXPECT_EQ(save.number("A", "b", 0), 5);
+    EXPECT_TRUE(storage.failing());
 
+    // Choosing the same again changes nothing, and needn't: the retry takes it.
+    save.write("A", "b", 5);
+    storage.commit();
     drive.broken = false;
-    save.write("A", "c", 1);
-    EXPECT_THAT(*drive.file, HasSubstr("b=5"));
+    EXPECT_THAT(file(), HasSubstr("b=0"));
+    const int writes = drive.writes;
+    storage.retry();
+    storage.retry();
+    EXPECT_EQ(drive.writes, writes + 1);
+    EXPECT_THAT(file(), HasSubstr("b=5"));
+    EXPECT_FALSE(storage.failing());
+}
+
+// A failed write leaves the old file or the new one, and nobody knows which.
+TEST_F(SaveFileTest, AWriteThatFailedMayStillHaveLanded) {
+    drive.lands_then_fails = true;
+    save.write("A", "b", 1);
+    testing::internal::CaptureStderr();
+    storage.commit();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "draskel: can't finish writing saveData.ini\n");
+    EXPECT_TRUE(storage.failing());
+    save.erase();
+    storage.commit();
+    EXPECT_FALSE(on_disk());
+    EXPECT_FALSE(storage.failing());
 }
 
 TEST_F(SaveFileTest, AnUnreadableFileIsLeftAlone) {
-    drive = {.file = "[A]\nb=9\n", .broken = true};
+    file() = "[A]\nb=9\n";
+    drive.unreadable = {std::string(SaveFile::name)};
+    testing::internal::CaptureStderr();
     EXPECT_EQ(save.number("A", "b", 0), 0);
-    drive.broken = false;
+    EXPECT_FALSE(storage.failing());
     save.erase();
     save.write("A", "b", 1);
+    storage.commit();
+    storage.retry();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "draskel: can't read saveData.ini\n");
     EXPECT_EQ(save.number("A", "b", 0), 1);
-    EXPECT_EQ(drive.file, "[A]\nb=9\n");
+    EXPECT_TRUE(storage.failing());
+    EXPECT_EQ(file(), "[A]\nb=9\n");
+    EXPECT_EQ(drive.writes + drive.removes, 0);
 }
 
 TEST_F(SaveFileTest, ACopyLosesTheDiskAndAMoveKeepsIt) {
     save.write("A", "b", 1);
+    storage.commit();
     Storage copy = storage;
     EXPECT_EQ(SaveFile(copy).number("A", "b", 0), 1);
     SaveFile(copy).write("A", "b", 2);
+    copy.commit();
     EXPECT_EQ(save.number("A", "b", 0), 1);
-    EXPECT_THAT(*drive.file, HasSubstr("b=1"));
+    EXPECT_THAT(file(), HasSubstr("b=1"));
 
     Storage moved = std::move(storage);
     SaveFile(moved).write("A", "b", 3);
-    EXPECT_THAT(*drive.file, HasSubstr("b=3"));
+    moved.commit();
+    EXPECT_THAT(file(), HasSubstr("b=3"));
+}
+
+// Where a sprite lies on the GUI.
+Box box_of(const DrawSprite& drawn) {
+    const FrameInfo& frame = drawn.sprite->frames[drawn.frame];
+    const auto across = [](float at, float scale, int offset, int size) {
+        const float a = at + offset * scale, b = at + (offset + size) * scale;
+        return std::pair<int, int>(std::floor(std::min(a, b)), std::ceil(std::max(a, b)));
+    };
+    const auto [left, right] = across(drawn.x, drawn.xscale, frame.left, frame.width);
+    const auto [top, bottom] = across(drawn.y, drawn.yscale, frame.top, frame.height);
+    return {left, top, right, bottom};
+}
+
+std::vector<DrawSprite> sprites_of(const std::vector<DrawCommand>& commands) {
+    std::vector<DrawSprite> sprites;
+    for (const DrawCommand& command : commands) {
+        if (const auto* sprite = std::get_if<DrawSprite>(&command)) sprites.push_back(*sprite);
+    }
+    return sprites;
+}
+
+// What one GUI has that the other lacks, where all else is alike.
+std::vector<DrawSprite> added(const std::vector<DrawSprite>& with,
+                              std::vector<DrawSprite> without) {
+    const auto same = [](const DrawSprite& a, const DrawSprite& b) {
+        return a.sprite == b.sprite && a.frame == b.frame && a.x == b.x && a.y == b.y;
+    };
+    std::size_t first = 0, last = with.size();
+    while (first < without.size() && same(with[first], without[first])) ++first;
+    while (last > first && last - first > with.size() - without.size() &&
+           same(with[last - 1], without[last - 1 - (with.size() - without.size())])) {
+        --last;
+    }
+    return {with.begin() + first, with.begin() + last};
+}
+
+// What the player sees of a disk that fails and then recovers: a few seconds of news each time.
+TEST(SavingNotice, TellsThePlayerOnceWhenProgressCantBeSavedAndOnceWhenItCanAgain) {
+    Drive drive;
+    Playtest game({{Room::rm_blank, R"(
+        #..........#
+        #.A........#
+        ############)"}},
+                  storage_on(drive));
+    const auto tells = [&](std::string_view news) {
+        return game.reads(news) && game.reads(drive.folder);
+    };
+    EXPECT_FALSE(game.run(1).reads("SAVED"));
+
+    drive.broken = true;
+    game.world.save().write("Option", "resolution", 2);
+    EXPECT_TRUE(game.run(1).reads("PROGRESS CANNOT BE SAVED"));
+    EXPECT_TRUE(tells("PROGRESS CANNOT BE SAVED"));
+    game.world.storage.retry();
+    EXPECT_TRUE(game.run(2 * 60).reads("PROGRESS CANNOT BE SAVED"));
+    game.world.storage.retry();
+    EXPECT_FALSE(game.run(3 * 60).reads("SAVED"));
+
+    drive.broken = false;
+    game.world.storage.retry();
+    EXPECT_TRUE(game.run(1).reads("PROGRESS IS SAVED AGAIN"));
+    EXPECT_TRUE(tells("PROGRESS IS SAVED AGAIN"));
+    EXPECT_THAT(drive.files["saveData.ini"], HasSubstr("resolution=2"));
+    EXPECT_FALSE(game.run(5 * 60).reads("SAVED"));
+}
+
+TEST(SavingNotice, NamesAnyFolderInTheRoomThatItHas) {
+    std::string folder = "/home/zo\xc3\xab";
+    for (int depth = 0; depth < 40; ++depth) folder += "/deeper";
+    Drive drive{.folder = folder + "/draskel"};
+    Playtest game(storage_on(drive));
+    drive.broken = true;
+    game.world.save().write("Option", "resolution", 2);
+    game.run(1);
+    // Both ends say the most: which disk, and which folder of it.
+    EXPECT_TRUE(game.reads("/home/zo?/deeper/"));
+    EXPECT_TRUE(game.reads("..."));
+    EXPECT_TRUE(game.reads("/deeper/draskel"));
+    for (const DrawSprite& glyph : sprites_of(game.world.output().picture.gui)) {
+        if (glyph.sprite != font_small) continue;
+        const Box box = box_of(glyph);
+        EXPECT_TRUE(box.left >= 0 && box.right <= screen_width) << box.left << " " << box.right;
+    }
+}
+
+// In a level, in the escape: the face, the clock, the television and its score are all up.
+TEST(SavingNotice, KeepsClearOfTheHeadsUpDisplay) {
+    Drive drive;
+    Playtest game({{Room::rm_blank, R"(
+        #..........#
+        #.A........#
+        ############)"}},
+                  storage_on(drive));
+    start_escape(game.world, 3, 0);
+    game.run(90);
+    drive.broken = true;
+    game.world.save().write("Option", "resolution", 2);
+
+    World unaware = game.world;  // a copy has no disk, and so no news
+    unaware.step(game.input);
+    const std::vector<DrawSprite> hud = sprites_of(unaware.output().picture.gui);
+    const std::vector<DrawSprite> notice =
+        added(sprites_of(game.run(1).world.output().picture.gui), hud);
+    ASSERT_TRUE(game.reads("PROGRESS CANNOT BE SAVED"));
+    EXPECT_TRUE(game.drawn(spr_tvdefault));
+    EXPECT_TRUE(game.reads("2:59"));
+    EXPECT_GE(notice.size(), std::string_view("PROGRESSCANNOTBESAVED").size());
+    for (const DrawSprite& glyph : notice) {
+        const Box box = box_of(glyph);
+        EXPECT_TRUE(box.left >= 0 && box.top >= 0 && box.right <= screen_width &&
+                    box.bottom <= screen_height);
+        for (const DrawSprite& other : hud) {
+            EXPECT_FALSE(box.overlaps(box_of(other)))
+                << glyph.sprite->glyphs[glyph.frame] << " of the notice covers "
+                << other.sprite.name();
+        }
+    }
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
+#include <gmock/gmock.h>
+
 #include "hud/menus.hpp"
 #include "sounds.hpp"
+#include "support/drive.hpp"
 #include "support/playtest.hpp"
 
 namespace draskel {
@@ -8,7 +11,8 @@ namespace {
 using namespace pad;
 
 struct KeyConfig : testing::Test {
-    Playtest game;
+    Drive drive;
+    Playtest game{storage_on(drive)};
 
     KeyConfig() { game.world.spawn(Kind::obj_keyconfig, 0, 0); }
 
@@ -24,7 +28,13 @@ TEST_F(KeyConfig, ANewKeyActsAtOnceAndAfterARestart) {
     EXPECT_TRUE(game.reads("UP I DOWN DOWN"));
     EXPECT_FALSE(game.world.save().has_section("ControlsKeys"));
 
+    // All 18 bindings in one write, so that a kill can't leave half of them.
+    const int writes = drive.writes;
     press({'I', key::enter});
+    EXPECT_EQ(drive.writes, writes + 1);
+    EXPECT_THAT(drive.files["saveData.ini"],
+                testing::AllOf(testing::HasSubstr("[ControlsKeys]\nup=73\n"),
+                               testing::HasSubstr("[ControlsKeys2]\nup=87\n")));
     EXPECT_FALSE(game.world.exists(Kind::obj_keyconfig));
     EXPECT_EQ(game.heard(sfx_enemyprojectile), 1);
     EXPECT_EQ(game.world.save().number("ControlsKeys2", "start", 0), 'P');

@@ -88,10 +88,16 @@ Image Desktop::screenshot() const {
     return screen;
 }
 
-bool Desktop::shows(Sprite sprite) const {
+bool Desktop::shows(Sprite sprite) const { return shows_any(sprite, sprite->frames); }
+
+bool Desktop::shows(Sprite sprite, int frame) const {
+    return shows_any(sprite, sprite->frames.subspan(frame, 1));
+}
+
+bool Desktop::shows_any(Sprite sprite, std::span<const FrameInfo> frames) const {
     const Image atlas = load_png(data_folder() / "art" / (std::string(sprite.name()) + ".png"));
     const Image screen = screenshot();
-    return std::ranges::any_of(sprite->frames, [&](const FrameInfo& frame) {
+    return std::ranges::any_of(frames, [&](const FrameInfo& frame) {
         return found_in(screen, frame, probes_of(atlas, frame, false)) ||
                found_in(screen, frame, probes_of(atlas, frame, true));
     });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -24,8 +25,12 @@ public:
     Image screenshot() const;
     // Whether any frame of the sprite is on the screen now, unscaled, facing either way.
     bool shows(Sprite sprite) const;
+    // The same for one frame, such as a glyph of a font.
+    bool shows(Sprite sprite, int frame) const;
 
 private:
+    bool shows_any(Sprite sprite, std::span<const FrameInfo> frames) const;
+
     ScratchFolder folder_;
     Process server_;
 };

@@ -16,6 +16,7 @@ public:
     explicit Process(std::vector<std::string> command);
     ~Process();
 
+    pid_t id() const { return id_; }
     // What it has written so far, to standard output and standard error alike.
     std::string output() const;
     // Nothing while it runs; 128 and up if a signal ended it.
