@@ -120,9 +120,11 @@ TEST_F(SaveFileTest, AWriteChangesOnlyItsOwnLine) {
     for (const auto& [before, section, key, value, after] : cases) {
         storage.write(SaveFile::name, before);
         save.write(section, key, value);
+        storage.commit();
         const int writes = drive.writes;
         save.write(section, key, value);
-        EXPECT_TRUE(drive.file == after) << start(*drive.file) << "\nfor\n" << start(before);
+        storage.commit();
+        EXPECT_TRUE(file() == after) << start(file()) << "\nfor\n" << start(before);
         EXPECT_EQ(drive.writes, writes) << start(before);
     }
 }

@@ -4,8 +4,10 @@
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <memory>
+#include <string_view>
 
 #include "dev/commands.hpp"
 #include "dev/options.hpp"
@@ -22,11 +24,16 @@ namespace draskel::dev {
 namespace {
 
 constexpr double frame_ms = 1000.0 / steps_per_second;
+constexpr int settling_frames = 30;
 
 struct Options {
     std::string pattern = "*";
     int minutes = 60;
+    bool frames_only = false;
 };
+
+// Mesa's software renderer reads this as it starts.
+constexpr const char* render_threads = "LP_NUM_THREADS";
 
 // In milliseconds: as they pass, and as all threads together work them.
 struct Cost {
@@ -183,21 +190,43 @@ Room bench_arrivals(const Content& content, const std::vector<Room>& rooms, Cons
     return slowest.room;
 }
 
+// Without a graphics card, the picture is drawn by threads of the processor. With one of them, a
+// frame should leave time to spare on an old laptop; with many, they should not waste it waiting.
 void bench_frames(const Content& content, Room room, bool escape, Console& console) {
     constexpr int frames = 5 * steps_per_second;
     const Recording run = random_run(room, escape, frames);
     World world = start_of(run, content);
-    int calls = 0;
+    if (escape) {
+        // The picture darkens and the heat grows as the clock runs down.
+        world.global.wave = world.global.maxwave - 10 * steps_per_second;
+        drop_into(world, room);
+    }
+    int calls = 0, played = 0;
+    double longest = 0;
     const Cost cost = cost_of([&] {
         run.play([&](const Input& input) {
-            console.step(world, input);
+            const double wall = cost_of([&] { console.step(world, input); }).wall;
+            // The first frames read the room's art, under the fade that brings the room in.
+            if (++played > settling_frames) longest = std::max(longest, wall);
             calls = std::max(calls, console.screen.draw_calls());
         });
     });
-    const std::string what = escape ? "a frame of the escape" : "a frame in the slowest room";
-    report(what, cost.wall / frames, "ms", frame_ms, room_name(room));
-    report(what + ", all threads", cost.processor / frames, "ms", 35);
+    const char* threads = std::getenv(render_threads);
+    const bool one_thread = threads && std::string_view(threads) == "1";
+    const std::string what = std::string(one_thread ? "on one render thread, " : "") +
+                             (escape ? "the darkest escape" : "the slowest room");
+    report(what + ": a frame", cost.wall / frames, "ms", frame_ms, room_name(room));
+    report(what + ", all threads", cost.processor / frames, "ms", one_thread ? 8 : 12);
+    report(what + ", longest frame", longest, "ms", 17);
     report(what + ", draw calls", calls, "", 20);
+}
+
+// The same frames again in a process of their own, drawn by one thread.
+void bench_frames_on_one_thread(Room room) {
+    const std::string command =
+        fmt::format("{}=1 '{}' bench '{}' --frames-only", render_threads,
+                    std::filesystem::read_symlink("/proc/self/exe").string(), room_name(room));
+    if (std::system(command.c_str()) != 0) throw std::runtime_error("cannot run " + command);
 }
 
 // One world all along, taken to another room every quarter of a minute.
@@ -218,8 +247,18 @@ void bench_memory(const Content& content, const std::vector<Room>& rooms, int mi
     report("memory at its peak", mebibytes("VmHWM:"), "MiB", 190);
 }
 
+void bench_frames_only(const Options& options) {
+    const Content content = load_game(data_folder(), plans_kept_in_play);
+    World first(content);
+    Console console(first.step({}));
+    const std::vector<Room> rooms = rooms_matching(content, options.pattern);
+    if (rooms.empty()) throw std::runtime_error("there is no such room");
+    for (const bool escape : {false, true}) bench_frames(content, rooms.front(), escape, console);
+}
+
 void bench(const Options& options) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    if (options.frames_only) return bench_frames_only(options);
     std::optional<Content> content;
     std::optional<Console> console;
     const Cost start = cost_of([&] {
@@ -234,6 +273,7 @@ void bench(const Options& options) {
     if (rooms.empty()) throw std::runtime_error("none of those rooms has a marker");
     const Room slowest = bench_arrivals(*content, rooms, *console);
     for (const bool escape : {false, true}) bench_frames(*content, slowest, escape, *console);
+    bench_frames_on_one_thread(slowest);
     bench_steps(*content, rooms);
     bench_memory(*content, rooms, options.minutes, *console);
 }
@@ -247,6 +287,8 @@ void add_bench(CLI::App& app) {
     command.add_option("--minutes", options->minutes, "Of play, to watch the memory over")
         ->check(positive())
         ->capture_default_str();
+    command.add_flag("--frames-only", options->frames_only,
+                     "Only the frames of the first of the rooms, and of its escape");
     command.callback([options] { bench(*options); });
 }
 
