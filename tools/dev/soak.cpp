@@ -63,7 +63,7 @@ Recording make_run(const std::vector<Arrival>& arrivals, std::size_t number,
 // Empty if all went well.
 std::string fault_in(const Recording& run, const Content& content) {
     World world(content);
-    route::Watchdog watchdog;
+    route::Watchdog watchdog(content);
     try {
         world = start_of(run, content);
         run.play([&](const Input& input) {
