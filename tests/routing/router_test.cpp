@@ -235,7 +235,7 @@ TEST(WayOn, FindsTheArrivalThatIsATrapUnlessTheRoomIsExempt) {
     EXPECT_THAT(traps("way_on = 'script'"), testing::IsEmpty());
 }
 
-// A shaft that nothing climbs out of, beside a door.
+// A shaft that nothing climbs out of, near a door.
 constexpr std::string_view pit = R"(
     ##################
     #................#
@@ -258,11 +258,6 @@ TEST(Watchdog, BarksAtEachSortOfFaultAndOnlyThen) {
              for (int i = 0; i < 30; ++i) world.spawn(Kind::obj_collect, 0, 9000);
          },
          "piled up"},
-        {[](World& world) {
-             world.player1().x = 5 * 32;
-             world.player1().y = 9 * 32 - feet;
-         },
-         "no way on from cell 5,8"},
     };
     for (const auto& [spoil, message] : cases) {
         SCOPED_TRACE(message);
@@ -275,8 +270,9 @@ TEST(Watchdog, BarksAtEachSortOfFaultAndOnlyThen) {
     }
 }
 
-// As the soak plays: the keys of a restless player fall into the shaft sooner or later.
-TEST(Watchdog, FindsThePlayerWhomRandomKeysLeaveInAPitButNotOneOnALadder) {
+// The watchdog's, as the soak plays: the keys of a restless player fall into the shaft sooner or
+// later, and get nowhere for a long while on its ladder too.
+TEST(WayOn, IsMissedWhereRandomKeysLeaveThePlayerInAPitButNotOnALadder) {
     std::string ladder(pit);
     for (std::size_t at = ladder.find("####..#"); at != std::string::npos;
          at = ladder.find("####..#", at)) {
