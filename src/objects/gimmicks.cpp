@@ -21,18 +21,15 @@ struct obj_ladder : Touchable<> {
 
     void step(World& world) override {
         for (obj_player& p : Team(world)) {
-            if (!climbs_down(world, p)) continue;
-            p.y += 5;
-            take(p);
+            if (climbs_down(world, p)) take(world, p, p.y + 5);
         }
     }
 
-    void touch(World&, obj_player& p) override {
+    void touch(World& world, obj_player& p) override {
         const bool free = p.in(state_normal, state_mach1, state_mach2, state_mach3, state_jump,
                                state_shotgunjump, state_highjump);
         if (!free || !p.key_up || p.ladderbuffer != 0) return;
-        p.mach2 = 0;
-        take(p);
+        if (take(world, p, p.y)) p.mach2 = 0;
     }
 
     bool climbs_down(const World& world, const obj_player& p) const {
@@ -42,11 +39,21 @@ struct obj_ladder : Touchable<> {
                world.meets(p, Kind::obj_platform, 0, 1);
     }
 
-    // Climbing goes by two pixels, so only an even height arrives level with the top.
-    void take(obj_player& p) const {
-        p.state = state_ladder;
-        p.x = x + cell_size / 2;
-        p.y = 2 * floor(p.y / 2);
+    // Climbing goes by two pixels, so only an even height arrives level with the top. A foot may
+    // stand on a slope, which the player is lifted out of rather than left in for good; with no
+    // room at all, the ladder is not taken.
+    bool take(const World& world, obj_player& p, Real y) const {
+        const State before = p.state;
+        p.state = state_ladder;  // which goes through platforms
+        const Real centre = x + cell_size / 2;
+        for (int lift = 0; lift <= cell_size; lift += 2) {
+            if (scr_solid_player(world, p, centre, 2 * floor(y / 2) - lift)) continue;
+            p.x = centre;
+            p.y = 2 * floor(y / 2) - lift;
+            return true;
+        }
+        p.state = before;
+        return false;
     }
 };
 

@@ -32,6 +32,24 @@ TEST(Ladder, IsClimbedAt2DescendedAt6AndLeftAtEitherEnd) {
     EXPECT_EQ(game.run_until(state_ladder), 20);
 }
 
+// Centred on a ladder whose foot stands on a slope, the player would be in the slope, and could
+// never move again.
+TEST(Ladder, TakenAtAFootOnASlopeLiftsThePlayerOutOfIt) {
+    Playtest game(R"(
+        #......H.....#
+        #......H.....#
+        ##\....H.....#
+        ###\...H.....#
+        ####\..H.....#
+        #####\.H.....#
+        ######\H.....#
+        #######\...A.#
+        ##############)");
+    game.hold(left, up).run_until(state_ladder);
+    const Real foot = game.player().y;
+    EXPECT_EQ(game.release(left).run(10).player().y, foot - 20);
+}
+
 TEST(GrindRail, KeepsTheSpeedOfTheRunAndHandsItBack) {
     Playtest game(R"(
         #..........................#

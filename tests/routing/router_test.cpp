@@ -235,6 +235,19 @@ TEST(WayOn, FindsTheArrivalThatIsATrapUnlessTheRoomIsExempt) {
     EXPECT_THAT(traps("way_on = 'script'"), testing::IsEmpty());
 }
 
+// A shaft that nothing climbs out of, near a door.
+constexpr std::string_view pit = R"(
+    ##################
+    #................#
+    #................#
+    #..A..........d..#
+    ####..############
+    ####..############
+    ####..############
+    ####..############
+    ####..############
+    ##################)";
+
 TEST(Watchdog, BarksAtEachSortOfFaultAndOnlyThen) {
     const std::pair<void (*)(World&), const char*> cases[] = {
         {[](World&) {}, "nothing"},
@@ -247,12 +260,40 @@ TEST(Watchdog, BarksAtEachSortOfFaultAndOnlyThen) {
          "piled up"},
     };
     for (const auto& [spoil, message] : cases) {
-        Playtest game("#....#\n#.A..#\n######\n######");
+        SCOPED_TRACE(message);
+        Playtest game(pit, legend);
         spoil(game.world);
-        Watchdog watchdog;
+        Watchdog watchdog(game.content());
         std::optional<std::string> fault;
-        for (int step = 0; step < 700 && !fault; ++step) fault = watchdog.check(game.run(1).world);
+        for (int step = 0; step < 1500 && !fault; ++step) fault = watchdog.check(game.run(1).world);
         EXPECT_THAT(fault.value_or("nothing"), HasSubstr(message));
+    }
+}
+
+// The watchdog's, as the soak plays: the keys of a restless player fall into the shaft sooner or
+// later, and get nowhere for a long while on its ladder too.
+TEST(WayOn, IsMissedWhereRandomKeysLeaveThePlayerInAPitButNotOnALadder) {
+    std::string ladder(pit);
+    for (std::size_t at = ladder.find("####..#"); at != std::string::npos;
+         at = ladder.find("####..#", at)) {
+        ladder[at + 4] = 'H';
+    }
+    for (const auto& [map, fault] :
+         {std::pair{std::string(pit), "no way on from cell"}, std::pair{ladder, "nothing"}}) {
+        SCOPED_TRACE(fault);
+        const auto content = content_with({{Room::entrance_1, map, legend}, pillar_room});
+        for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+            Recording run{.room = "entrance_1", .marker = "A"};
+            Random random(seed);
+            append_random_keys(run, random, 5000);
+            World world = start_of(run, *content);
+            Watchdog watchdog(*content);
+            std::optional<std::string> barked;
+            run.play([&](const Input& input) {
+                if (!barked) barked = watchdog.check((world.step(input), world));
+            });
+            EXPECT_THAT(barked.value_or("nothing"), HasSubstr(fault));
+        }
     }
 }
 

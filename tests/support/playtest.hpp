@@ -51,6 +51,7 @@ public:
     // These replace the game's rooms of the same names, and play starts in the first.
     explicit Playtest(const std::vector<TestRoom>& rooms, Storage storage = {});
 
+    const Content& content() const { return content_ ? *content_ : real_content(); }
     obj_player& player() const { return world.player1(); }
     Playtest& play_as(Character character);
 

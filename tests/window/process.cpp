@@ -44,6 +44,10 @@ std::optional<int> Process::exit_code() {
     return exit_code_;
 }
 
+void Process::signal(int number) const {
+    if (id_ > 0) kill(id_, number);
+}
+
 int Process::wait() {
     return eventually([&] { return exit_code(); }) ? *exit_code() : -1;
 }

@@ -22,6 +22,9 @@ public:
     // Nothing while it runs; 128 and up if a signal ended it.
     std::optional<int> exit_code();
 
+    // Such as SIGSTOP, which holds it where it is until SIGCONT.
+    void signal(int number) const;
+
     // Both give the exit code, or -1 if the end never comes.
     int wait();
     int terminate();

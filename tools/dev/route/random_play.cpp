@@ -6,12 +6,17 @@
 #include <utility>
 
 #include "dev/route/moves.hpp"
+#include "dev/route/survey.hpp"
+#include "dev/route/way_on.hpp"
 
 namespace draskel::route {
 
 namespace {
 
 constexpr int patience = 10 * steps_per_second;
+// Random keys often get nowhere for this long in a room that has a way on, so the route finder
+// then has the last word.
+constexpr int long_while = 20 * steps_per_second;
 constexpr int most_of_a_kind = 400;
 constexpr int most_strays = 20;  // of a kind, far outside the room
 
@@ -78,7 +83,9 @@ void append_random_keys(Recording& recording, Random& random, int steps) {
 
 std::optional<std::string> Watchdog::check(const World& world) {
     const obj_player& p = world.player1();
-    const bool watched = std::exchange(room_, world.room()) == world.room() && !off_stage(world);
+    const bool arrived = std::exchange(room_, world.room()) != world.room();
+    const bool watched = !arrived && !off_stage(world);
+    if (arrived) cells_.clear();
     const Box body = crouch_mask.moved(round(p.x), round(p.y));
     const Box room{0, 0, world.room_width(), world.room_height()};
 
@@ -88,7 +95,26 @@ std::optional<std::string> Watchdog::check(const World& world) {
     if (lasts(posing_, std::exchange(state_, p.state) == p.state && watched && passing(p))) {
         return fmt::format("state {} with {} never ends", int{p.state}, p.sprite.name());
     }
-    return world.steps() % steps_per_second == 0 ? pile_in(world) : std::nullopt;
+    if (const auto pile = world.steps() % steps_per_second == 0 ? pile_in(world) : std::nullopt)
+        return pile;
+    return stuck(world, watched);
+}
+
+std::optional<std::string> Watchdog::stuck(const World& world, bool watched) {
+    if (!watched) return std::nullopt;
+    const Cell cell = cell_of(world.player1());
+    const bool fresh =
+        cells_.insert(std::int64_t{cell.row} << 32 | std::uint32_t(cell.column)).second;
+    const bool gained = world.global.collect > std::exchange(collected_, world.global.collect);
+    idle_ = fresh || gained ? 0 : idle_ + 1;
+    if (idle_ < long_while || helpless(world)) return std::nullopt;
+    idle_ = 0;
+    const std::string trap = trap_at(content_, world);
+    if (trap.empty()) return std::nullopt;
+    return fmt::format(
+        "the player has got nowhere for {} s, and the route finder sees no way on "
+        "from cell {},{}: {}",
+        long_while / steps_per_second, cell.column, cell.row, trap);
 }
 
 }  // namespace draskel::route

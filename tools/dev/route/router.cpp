@@ -92,6 +92,9 @@ Router::Router(const Content& content, const Recording& start, std::vector<Leg> 
       log_(std::move(log)),
       temper_(temper) {}
 
+Router::Router(const Content& content, const World& start, Log log)
+    : content_(content), run_{start, Tally(content)}, log_(std::move(log)), temper_(0) {}
+
 std::vector<std::string> Router::pursue(const std::vector<Goal>& goals) {
     std::vector<std::string> unmet;
     for (const Goal& goal : goals) {

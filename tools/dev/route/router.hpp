@@ -16,6 +16,8 @@ public:
     // `old_legs` are tried before any search. Routers of different tempers find different ways.
     Router(const Content& content, const Recording& start, std::vector<Leg> old_legs, Log log,
            int temper = 0);
+    // From a world in the middle of play.
+    Router(const Content& content, const World& start, Log log);
 
     // Throws std::runtime_error at a goal that it can't reach; the legs before it stand.
     // Gives the expectations that failed.
