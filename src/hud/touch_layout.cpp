@@ -232,6 +232,8 @@ std::optional<Layout> decode_layout(std::string_view json) {
         if (!element.is_object()) return std::nullopt;
         layout.push_back(decode_button(Members(element)));
     }
+    // It is written back with every member of every button: that must read again at the next start.
+    if (encode_layout(layout).size() > longest_json) return std::nullopt;
     return layout;
 }
 

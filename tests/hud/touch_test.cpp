@@ -211,6 +211,10 @@ TEST(Touch, TheFileHasItsExactFormAndTheClipboardCarriesIt) {
 TEST(Touch, AHostileLayoutLeavesTheControlsWhole) {
     std::string crowd = "[{}";
     for (int i = 0; i < 50'000; ++i) crowd += ",{}";
+    // Short enough to read, but written back with every member of each button, too long to read.
+    const std::string wordy = "{\"bk2\":\"" + std::string(350, 'a') + "\"}";
+    std::string swollen = "[" + wordy;
+    for (int i = 1; i < 1000; ++i) swollen += "," + wordy;
     const std::string hostile[] = {
         "nonsense",
         "[",
@@ -227,6 +231,7 @@ TEST(Touch, AHostileLayoutLeavesTheControlsWhole) {
         std::string(200'000, '[') + std::string(200'000, ']'),
         "[{\"x\":" + std::string(100'000, '[') + std::string(100'000, ']') + "}]",
         "[{\"bk2\":\"" + std::string(900'000, 'a') + "\"}]",
+        swollen + "]",
     };
     for (const std::string& text : hostile) {
         SCOPED_TRACE(text.substr(0, 20));
