@@ -68,6 +68,30 @@ TEST(Tiler, ThingsTakeTheBackWallOfTheAirAroundThem) {
                 ElementsAre("....::::..", "....::::.."));
 }
 
+// A back wall frames the open air round it, and the air the back wall round it. Air out of doors
+// is open sky unless a back wall roofs it over.
+TEST(Tiler, OpeningsInTheBackWallAreFramedFromTheirShape) {
+    const auto plan = draft(R"(
+        ##############
+        #:::::::::....
+        #:.:::::::::.:
+        #:::...:::..:.
+        #::::.::::..:.
+        ##############)",
+                            themed);
+    constexpr int walls = 16 * 47;
+    const auto kind = [](int frame) {
+        if (frame < walls) return (frame / 4) % 2 ? 'S' : 'w';
+        return (frame - walls) / 4 % 2 ? 's' : 'o';
+    };
+    EXPECT_THAT(chart(*plan, spr_entrance_back_edge, kind),
+                ElementsAre("..............", ".wwwwwwwwSssss", ".wowwwww.SSSsS", ".wwwooow.wooSo",
+                            "...wwoww.woowo", ".............."));
+    // The hole on its own is walled on all four sides, and the wall to its left opens on its right.
+    EXPECT_EQ((frame_of(plan->layers, spr_entrance_back_edge, 2, 2) - walls) / 8, 15);
+    EXPECT_EQ(frame_of(plan->layers, spr_entrance_back_edge, 1, 2) / 16, 2);
+}
+
 TEST(Tiler, SecretBlocksLookLikeWallUntilBrokenAndThenLeaveAHollow) {
     const std::string map = "...###\n...###\nA..??#\n######";
     Playtest game(map, themed);
