@@ -50,9 +50,9 @@ int surround_number(int bits) {
 }
 
 // Frames of a back wall's edging: for each surround of open cells, whether ground overhangs it
-// and whether the air beyond is the open sky, in four variants; then likewise for the air, by
+// and whether the air beyond is the open sky, in two variants; then likewise for the air, by
 // the back wall round it.
-constexpr int edgings_of_wall = 16 * std::ssize(surrounds);
+constexpr int edgings_of_wall = 8 * std::ssize(surrounds);
 
 int number_of(Profile profile) {
     return static_cast<int>(std::ranges::find(profiles, profile) - profiles);
@@ -132,10 +132,13 @@ public:
         const bool ceiling = wall && ground(column, row - 1).full();
         if (marks == 0 && !ceiling) return {};
         const int variant =
-            static_cast<int>((unsigned(column) * 0x9e3779b1u ^ unsigned(row) * 0x85ebca6bu) >> 30);
+            static_cast<int>((unsigned(column) * 0x9e3779b1u ^ unsigned(row) * 0x85ebca6bu) >> 31);
         const int number = surround_number(marks);
-        return wall ? tile(tiles_.back_edge, 16 * number + 8 * ceiling + 4 * sky + variant)
-                    : tile(tiles_.back_edge, edgings_of_wall + 8 * number + 4 * sky + variant);
+        const int frame = wall ? 8 * number + 4 * ceiling + 2 * sky + variant
+                               : edgings_of_wall + 4 * number + 2 * sky + variant;
+        // The sky shows through most of the air untouched.
+        if (tiles_.back_edge->frames[frame].width == 0) return {};
+        return tile(tiles_.back_edge, frame);
     }
 
     Tile ladder(int column, int row) const {
