@@ -16,6 +16,44 @@ constexpr Profile profiles[] = {{32, 32}, {0, 32}, {32, 0}, {0, 16}, {16, 32}, {
 // How a cap or a platform ends at one side of its cell.
 enum End { goes_on, in_the_open, at_a_wall, kinds_of_end };
 
+struct Step {
+    int dx, dy;
+};
+
+constexpr Step sides[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+constexpr Step corners[] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+
+// The ways in which the eight cells round one can be marked: a bit for each side (left, right,
+// top, bottom) and for each corner (clockwise from the top left), where a corner counts only if
+// neither side beside it does. There are 47, numbered in the order of their bits.
+constexpr std::pair<int, int> sides_beside[4] = {{0, 2}, {2, 1}, {1, 3}, {3, 0}};
+
+constexpr bool is_surround(int bits) {
+    for (int corner = 0; corner < 4; ++corner) {
+        const auto [one, other] = sides_beside[corner];
+        if ((bits >> (4 + corner) & 1) && (bits & (1 << one | 1 << other))) return false;
+    }
+    return true;
+}
+
+constexpr auto surrounds = [] {
+    std::array<std::uint8_t, 47> found{};
+    int count = 0;
+    for (int bits = 0; bits < 256; ++bits) {
+        if (is_surround(bits)) found.at(count++) = static_cast<std::uint8_t>(bits);
+    }
+    return found;
+}();
+
+int surround_number(int bits) {
+    return static_cast<int>(std::ranges::lower_bound(surrounds, bits) - surrounds.begin());
+}
+
+// Frames of a back wall's edging: for each surround of open cells, whether ground overhangs it
+// and whether the air beyond is the open sky, in two variants; then likewise for the air, by
+// the back wall round it.
+constexpr int edgings_of_wall = 8 * std::ssize(surrounds);
+
 int number_of(Profile profile) {
     return static_cast<int>(std::ranges::find(profiles, profile) - profiles);
 }
@@ -42,11 +80,15 @@ Tile strip(Sprite sprite, int column, End left, End right, int form) {
 class Tiler {
 public:
     Tiler(const Grid<Plot>& plots, const TileSet& tiles)
-        : plots_(plots), tiles_(tiles), darkness_(plots.columns() + 1, plots.rows() + 1) {
+        : plots_(plots),
+          tiles_(tiles),
+          darkness_(plots.columns() + 1, plots.rows() + 1),
+          sky_(plots.columns(), plots.rows()) {
         darkness_.each([&](int column, int row) {
             int& darkness = darkness_.at(column, row);
             while (darkness < darkest && is_buried(column, row, darkness + 2)) ++darkness;
         });
+        find_the_sky();
     }
 
     Tile back_wall(int column, int row) const {
@@ -56,16 +98,47 @@ public:
                    : Tile{};
     }
 
+    // The frame of an opening in the back wall, on the wall round it and in the air inside it.
     Tile back_edge(int column, int row) const {
-        if (plots_.at(column, row).secret) return hollow(column, row);
-        if (!back_wall(column, row).sprite) return {};
-        const auto open = [&](int dx, int dy) {
-            const Plot& plot = plots_.nearest(column + dx, row + dy);
-            return !plot.back_wall && !plot.ground.full();
+        const Plot& plot = plots_.at(column, row);
+        if (plot.secret) return hollow(column, row);
+        if (plot.ground.full()) return {};
+        const bool wall = plot.back_wall;
+        // A wall marks the open cells round it, and the air the walls.
+        const auto marked = [&](Step to) {
+            return wall ? is_open(column + to.dx, row + to.dy)
+                        : is_wall(column + to.dx, row + to.dy);
         };
-        const int frame = bits(
-            {open(-1, 0), open(1, 0), open(0, -1), open(0, 1), ground(column, row - 1).full()});
-        return frame == 0 ? Tile{} : tile(tiles_.back_edge, frame);
+        int marks = 0;
+        bool sky = !wall && sky_.at(column, row);
+        const auto mark = [&](Step to, int bit) {
+            marks |= 1 << bit;
+            sky |= wall && sky_.nearest(column + to.dx, row + to.dy);
+        };
+        for (int side = 0; side < 4; ++side) {
+            if (marked(sides[side])) mark(sides[side], side);
+        }
+        // A corner is marked only where neither side beside it is, and both are walls, for a wall,
+        // or not, for the air.
+        const auto alike = [&](Step to) {
+            return !marked(to) && is_wall(column + to.dx, row + to.dy) == wall;
+        };
+        for (int corner = 0; corner < 4; ++corner) {
+            const auto [one, other] = sides_beside[corner];
+            if (alike(sides[one]) && alike(sides[other]) && marked(corners[corner])) {
+                mark(corners[corner], 4 + corner);
+            }
+        }
+        const bool ceiling = wall && ground(column, row - 1).full();
+        if (marks == 0 && !ceiling) return {};
+        const int variant =
+            static_cast<int>((unsigned(column) * 0x9e3779b1u ^ unsigned(row) * 0x85ebca6bu) >> 31);
+        const int number = surround_number(marks);
+        const int frame = wall ? 8 * number + 4 * ceiling + 2 * sky + variant
+                               : edgings_of_wall + 4 * number + 2 * sky + variant;
+        // The sky shows through most of the air untouched.
+        if (tiles_.back_edge->frames[frame].width == 0) return {};
+        return tile(tiles_.back_edge, frame);
     }
 
     Tile ladder(int column, int row) const {
@@ -128,6 +201,49 @@ public:
 private:
     Profile ground(int column, int row) const { return plots_.nearest(column, row).ground; }
 
+    // Air with no back wall, through which the backgrounds show.
+    bool is_open(int column, int row) const {
+        const Plot& plot = plots_.nearest(column, row);
+        return !plot.back_wall && !plot.ground.full();
+    }
+
+    bool is_wall(int column, int row) const {
+        const Plot& plot = plots_.nearest(column, row);
+        return plot.back_wall && !plot.ground.full();
+    }
+
+    // Open air that reaches the room's edge is out of doors, and it is open sky unless a back wall
+    // roofs it over, as an arch does. The rest is seen through an opening.
+    void find_the_sky() {
+        Grid<bool> outdoors(plots_.columns(), plots_.rows());
+        std::vector<std::pair<int, int>> reached;
+        const auto reach = [&](int column, int row) {
+            if (!plots_.has(column, row) || outdoors.at(column, row) || !is_open(column, row)) {
+                return;
+            }
+            outdoors.at(column, row) = true;
+            reached.emplace_back(column, row);
+        };
+        plots_.each([&](int column, int row) {
+            if (column == 0 || row == 0 || column == plots_.columns() - 1 ||
+                row == plots_.rows() - 1) {
+                reach(column, row);
+            }
+        });
+        while (!reached.empty()) {
+            const auto [column, row] = reached.back();
+            reached.pop_back();
+            for (const Step to : sides) reach(column + to.dx, row + to.dy);
+        }
+        for (int column = 0; column < plots_.columns(); ++column) {
+            bool roofed = false;
+            for (int row = 0; row < plots_.rows(); ++row) {
+                if (!is_open(column, row)) roofed = is_wall(column, row);
+                sky_.at(column, row) = outdoors.at(column, row) && !roofed;
+            }
+        }
+    }
+
     // Whether there is ground for `reach` cells all round the top-left corner of this cell.
     bool is_buried(int column, int row, int reach) const {
         for (int y = row - reach; y < row + reach; ++y) {
@@ -172,6 +288,7 @@ private:
     const Grid<Plot>& plots_;
     const TileSet& tiles_;
     Grid<int> darkness_;  // at the corners of the cells
+    Grid<bool> sky_;
 };
 
 struct Coat {

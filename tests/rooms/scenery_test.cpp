@@ -68,6 +68,30 @@ TEST(Tiler, ThingsTakeTheBackWallOfTheAirAroundThem) {
                 ElementsAre("....::::..", "....::::.."));
 }
 
+// A back wall frames the open air round it, and the air the back wall round it. Air out of doors
+// is open sky unless a back wall roofs it over, and nothing is cast on the sky.
+TEST(Tiler, OpeningsInTheBackWallAreFramedFromTheirShape) {
+    const auto plan = draft(R"(
+        ##############
+        #:::::::::....
+        #:.:::::::::.:
+        #:::...:::..:.
+        #::::.::::..:.
+        ##############)",
+                            themed);
+    constexpr int walls = 8 * 47;
+    const auto kind = [](int frame) {
+        if (frame < walls) return (frame / 2) % 2 ? 'S' : 'w';
+        return (frame - walls) / 2 % 2 ? 's' : 'o';
+    };
+    EXPECT_THAT(chart(*plan, spr_entrance_back_edge, kind),
+                ElementsAre("..............", ".wwwwwwwwS....", ".wowwwww.SSS.S", ".wwwooow.wooSo",
+                            "...wwoww.wo.wo", ".............."));
+    // The hole on its own is walled on all four sides, and the wall to its left opens on its right.
+    EXPECT_EQ((frame_of(plan->layers, spr_entrance_back_edge, 2, 2) - walls) / 4, 15);
+    EXPECT_EQ(frame_of(plan->layers, spr_entrance_back_edge, 1, 2) / 8, 2);
+}
+
 TEST(Tiler, SecretBlocksLookLikeWallUntilBrokenAndThenLeaveAHollow) {
     const std::string map = "...###\n...###\nA..??#\n######";
     Playtest game(map, themed);
