@@ -28,6 +28,7 @@ struct Backdrop {
     Sprite sprite;
     Anchor anchor = Anchor::horizon;
     Sprite below;  // fills the room beneath a strip
+    Colour tint = colours::white;  // multiplies the picture's colours
 };
 
 struct Theme {
