@@ -24,8 +24,9 @@ TileSet tiles_named(const std::string& set, const SourceLine& source) {
 Colour read_colour(TableReader& table, const std::string& key) {
     const std::optional<std::string> text = table.text(key);
     if (!text) return colours::white;
-    const bool well_formed = text->size() == 7 && (*text)[0] == '#' &&
-                             text->find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos;
+    const bool well_formed =
+        text->size() == 7 && (*text)[0] == '#' &&
+        text->find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos;
     if (!well_formed) table.refuse(key, "a colour is written \"#rrggbb\"");
     return Colour::hex(static_cast<std::uint32_t>(std::stoul(text->substr(1), nullptr, 16)));
 }
