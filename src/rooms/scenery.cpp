@@ -70,7 +70,8 @@ void add_props(const Blueprint& blueprint, std::vector<Layer>& layers) {
 }
 
 // One to each patch of sky: far cheaper to draw than a pattern that is mostly air.
-void scatter(Sprite sprite, int horizon, int room_width, Layer& layer) {
+void scatter(const Backdrop& backdrop, int horizon, int room_width, Layer& layer) {
+    const Sprite sprite = backdrop.sprite;
     constexpr int patch_width = 520, patch_height = 130, lowest = 190;
     Random random(static_cast<std::uint64_t>(sprite.frames() + room_width));
     for (int y = horizon - lowest; y > patch_height / 2; y -= patch_height) {
@@ -78,7 +79,8 @@ void scatter(Sprite sprite, int horizon, int room_width, Layer& layer) {
             layer.pictures.push_back({.sprite = sprite,
                                       .x = x + random.whole(0, patch_width),
                                       .y = y - random.whole(0, patch_height - 40),
-                                      .frame = random.whole(0, sprite.frames() - 1)});
+                                      .frame = random.whole(0, sprite.frames() - 1),
+                                      .blend = backdrop.tint});
         }
     }
 }
@@ -92,19 +94,21 @@ int sky_top(const Blueprint& room) {
 
 void add_backdrop(const Backdrop& backdrop, int horizon, const Blueprint& room, Layer& layer) {
     if (backdrop.anchor == Backdrop::Anchor::scatter) {
-        return scatter(backdrop.sprite, horizon, room.width, layer);
+        return scatter(backdrop, horizon, room.width, layer);
     }
     const bool pinned = backdrop.anchor == Backdrop::Anchor::view;
     layer.pictures.push_back({.sprite = backdrop.sprite,
                               .y = pinned ? sky_top(room) : horizon,
                               .frame_speed = backdrop.sprite->speed,
+                              .blend = backdrop.tint,
                               .repeat_x = !pinned,
                               .repeat_y = backdrop.anchor == Backdrop::Anchor::pattern,
                               .pinned = pinned});
     if (!backdrop.below) return;
     for (int y = horizon + backdrop.sprite.bounds().bottom; y < room.height;
          y += backdrop.below.bounds().height()) {
-        layer.pictures.push_back({.sprite = backdrop.below, .y = y, .repeat_x = true});
+        layer.pictures.push_back(
+            {.sprite = backdrop.below, .y = y, .blend = backdrop.tint, .repeat_x = true});
     }
 }
 

@@ -20,6 +20,17 @@ TileSet tiles_named(const std::string& set, const SourceLine& source) {
             tiles("platform"), tiles("ladder"), tiles("back_wall"), tiles("back_edge")};
 }
 
+// "#rrggbb".
+Colour read_colour(TableReader& table, const std::string& key) {
+    const std::optional<std::string> text = table.text(key);
+    if (!text) return colours::white;
+    const bool well_formed =
+        text->size() == 7 && (*text)[0] == '#' &&
+        text->find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos;
+    if (!well_formed) table.refuse(key, "a colour is written \"#rrggbb\"");
+    return Colour::hex(static_cast<std::uint32_t>(std::stoul(text->substr(1), nullptr, 16)));
+}
+
 Backdrop::Anchor read_anchor(TableReader& table) {
     const std::string anchor = table.text("anchor").value_or("horizon");
     if (anchor == "view") return Backdrop::Anchor::view;
@@ -33,7 +44,8 @@ Backdrop read_backdrop(const toml::node& node) {
     TableReader table(node);
     Backdrop backdrop{.layer = round(table.number("layer").value_or(-1)),
                       .sprite = required_sprite(table.text("sprite").value_or(""), source_of(node)),
-                      .anchor = read_anchor(table)};
+                      .anchor = read_anchor(table),
+                      .tint = read_colour(table, "tint")};
     if (backdrop.layer < 0 || backdrop.layer > 3) {
         table.refuse("layer", "layer must be from 0 to 3");
     }
@@ -57,6 +69,9 @@ Theme load_theme(const std::string& name, const std::string& file) {
     const toml::table document = load_toml(file);
     TableReader table(document);
     Theme theme{name, {name}, tiles_named(table.text("tiles").value_or(name), {file})};
+    if (const auto trim = table.text("trim")) {
+        theme.tiles.trim = required_sprite("spr_" + *trim + "_trim", {file});
+    }
     for (const toml::node* set : table.list("props")) {
         theme.prop_sets.push_back(set->value_or(std::string()));
     }

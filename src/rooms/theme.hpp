@@ -27,7 +27,8 @@ struct Backdrop {
     int layer = 1;  // "Backgrounds_0" to "Backgrounds_3"
     Sprite sprite;
     Anchor anchor = Anchor::horizon;
-    Sprite below;  // fills the room beneath a strip
+    Sprite below;                  // fills the room beneath a strip
+    Colour tint = colours::white;  // multiplies the picture's colours
 };
 
 struct Theme {

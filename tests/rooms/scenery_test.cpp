@@ -1,13 +1,23 @@
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
 #include "art/themes.hpp"
 #include "art/themes/common.hpp"
 #include "art/themes/entrance.hpp"
+#include "art/themes/ruin.hpp"
+#include "art/themes/secret.hpp"
 #include "hud/backgrounds.hpp"
 #include "rooms/fixture.hpp"
+#include "rooms/theme.hpp"
 
 namespace draskel {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
 
 const std::string themed = "theme = 'entrance'\n";
 
@@ -107,6 +117,36 @@ TEST(Tiler, SecretBlocksLookLikeWallUntilBrokenAndThenLeaveAHollow) {
     EXPECT_EQ(frame_of(layers, spr_entrance_trim, 3, 2), -1);
     EXPECT_GE(frame_of(layers, spr_hollow, 3, 2), 0);
     EXPECT_GE(frame_of(layers, spr_entrance_fill, 4, 2), 0);
+}
+
+TEST(Scenery, ASecretRoomWearsItsLevelsGroundInTheLightOfEverySecret) {
+    const auto plan = draft("...\n.##\n###", "theme = 'ruin_secret'\n");
+    EXPECT_GE(frame_of(plan->layers, spr_ruin_fill, 1, 1), 0);
+    EXPECT_GE(frame_of(plan->layers, spr_ruin_cap, 1, 1), 0);
+    EXPECT_GE(frame_of(plan->layers, spr_secret_trim, 1, 1), 0);
+    EXPECT_EQ(frame_of(plan->layers, spr_ruin_trim, 1, 1), -1);
+
+    const auto layer = std::ranges::find(plan->layers, "Backgrounds_2", &Layer::name);
+    ASSERT_NE(layer, plan->layers.end());
+    for (const Picture& picture : layer->pictures) EXPECT_NE(picture.blend, colours::white);
+}
+
+TEST(Scenery, AThemeTintsItsBackgroundsWithColoursWrittenInHex) {
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("draskel-theme-" + std::to_string(getpid()));
+    const auto load = [&](const std::string& tint) {
+        std::ofstream(file) << "tiles = 'entrance'\nbackground = [\n"
+                            << "    { layer = 1, sprite = 'spr_entrance_sky', tint = '" << tint
+                            << "' },\n]\n";
+        return load_theme("dusk", file.string());
+    };
+    EXPECT_EQ(load("#c8B4f0").backdrops.at(0).tint, Colour::hex(0xc8b4f0));
+    for (const char* tint : {"violet", "#c8b4f", "#c8b4fg", "c8b4f00", "#c8b4f00"}) {
+        EXPECT_THAT([&] { load(tint); }, ThrowsMessage<std::runtime_error>(
+                                             HasSubstr(":3: a colour is written \"#rrggbb\"")))
+            << tint;
+    }
+    std::filesystem::remove(file);
 }
 
 TEST(Scenery, PropsStandHangOrAreCentred) {
