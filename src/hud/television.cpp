@@ -73,7 +73,10 @@ struct Television : obj_tv {
         const auto write = [&](const std::string& text, Real at_x, Real at_y) {
             canvas.text(font_text, text, at_x, at_y, {.align = Align::centre});
         };
-        if (set_shown(world)) canvas.sprite(tvsprite, frame, 832, 74, hud_style(alpha));
+        if (set_shown(world)) {
+            const Real shown = see_through(world, television_box(), alpha);
+            canvas.sprite(tvsprite, frame, 832, 74, hud_style(shown));
+        }
         write(message, xi, yi);
         if (shows_combo(global)) write(std::to_string(global.combo), 852, 75);
         if (global.miniboss) write(std::to_string(global.boxhp), 832, 60);
