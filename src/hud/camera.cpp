@@ -65,14 +65,14 @@ struct Camera : obj_camera {
     void draw_gui(World& world, Canvas& canvas) override {
         const Globals& global = world.global;
         const obj_player& p = world.player1();
-        draw_portrait(world, canvas, frame, alpha);
+        draw_portrait(world, canvas, frame, see_through(world, portrait_box(), alpha));
         if (p.in(state_gameover)) return;
         alpha = p.x < 200 && p.y < 200 ? 0.5 : 1;
         if (clock_runs(global)) {
             const Colour colour = global.clock_seconds() <= 30 ? colours::red : colours::white;
             draw_clock(world, canvas, global.minutes, global.seconds, 65, colour);
         }
-        draw_inventory(world, canvas, frame, alpha);
+        draw_inventory(world, canvas, frame, see_through(world, portrait_box(), alpha));
     }
 
     void show_where_wanted(const World& world) {

@@ -77,9 +77,10 @@ struct obj_stylebar : Instance {
         std::snprintf(digits, sizeof digits, "%.*f", style == floor(style) ? 0 : 2, style.value());
         canvas.text(font_text, digits, 100, 200, {.align = Align::centre});
 
-        canvas.sprite(spr_stylepizza, tier, 832, 74, {.alpha = alpha});
+        const Real shown = see_through(world, television_box(), alpha);
+        canvas.sprite(spr_stylepizza, tier, 832, 74, {.alpha = shown});
         const int covered = floor(spr_stylepizzadown.bounds().height() - style);
-        canvas.sprite(spr_stylepizzadown, tier, 750, -14, {.alpha = alpha, .cut_at_row = covered});
+        canvas.sprite(spr_stylepizzadown, tier, 750, -14, {.alpha = shown, .cut_at_row = covered});
     }
 };
 

@@ -128,6 +128,61 @@ void draw_inventory(const World& world, Canvas& canvas, Real counter, Real alpha
     canvas.sprite(spr_inv, counter, 50, 30, hud_style(alpha));
 }
 
+namespace {
+
+// What the player must see even under the HUD.
+constexpr Kind shown_through[] = {
+    Kind::obj_baddie,          Kind::obj_hurtbox,
+    Kind::obj_pizzacutter1,    Kind::obj_pizzacutterthwomp1,
+    Kind::obj_movingoutlet,    Kind::obj_beartrap,
+    Kind::obj_bowlingball,     Kind::obj_boxcrusher,
+    Kind::obj_grabbiehand,     Kind::obj_bomb,
+    Kind::obj_pizzagoblinbomb, Kind::obj_boulder,
+    Kind::obj_pizzakincheese,  Kind::obj_pizzakinpineapple,
+    Kind::obj_pizzakinsausage, Kind::obj_pizzakinshroom,
+    Kind::obj_pizzakintomato,  Kind::obj_pizzaboxunopen,
+    Kind::obj_collect,         Kind::obj_bigcollect,
+    Kind::obj_giantcollect,    Kind::obj_pizzaslice,
+    Kind::obj_pizzacoin,       Kind::obj_key,
+    Kind::obj_treasure,        Kind::obj_timeattackclock,
+    Kind::obj_cowboyhatpickup,
+};
+
+// Pictures reach further than masks; the search looks this far round the corner.
+constexpr int reach = 96;
+
+Box placed(Sprite sprite, Point at) {
+    return sprite.bounds().moved(static_cast<int>(at.x.value()), static_cast<int>(at.y.value()));
+}
+
+Box joined(const Box& a, const Box& b) {
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+            std::max(a.bottom, b.bottom)};
+}
+
+}  // namespace
+
+Box portrait_box() {
+    return joined(joined(placed(spr_inv, {50, 30}), placed(spr_draskelHUD, face_at)),
+                  placed(spr_speedbar, {face_at.x, 140}));
+}
+
+Box television_box() { return placed(spr_tvdefault, {832, 74}); }
+
+Real see_through(const World& world, const Box& corner, Real alpha) {
+    const Box view = world.view();
+    const Box under = corner.moved(view.left, view.top);
+    const Box near{under.left - reach, under.top - reach, under.right + reach,
+                   under.bottom + reach};
+    const auto lies_under = [&](const Instance& thing) {
+        return thing.visible && thing.picture_box().overlaps(under);
+    };
+    for (const Kind kind : shown_through) {
+        if (world.any_in_box(near, kind, lies_under)) return min(alpha, 0.5);
+    }
+    return alpha;
+}
+
 void draw_clock(World& world, Canvas& canvas, int minutes, int seconds, Real y, Colour colour) {
     const std::string text =
         std::to_string(minutes) + (seconds < 10 ? ":0" : ":") + std::to_string(seconds);

@@ -18,6 +18,14 @@ void draw_inventory(const World& world, Canvas& canvas, Real counter, Real alpha
 // A character's face at rest.
 Sprite plain_face(Character character);
 
+// The screen's boxes that the HUD's two corners cover: the portrait with its frame and bar, and
+// the television.
+Box portrait_box();
+Box television_box();
+// The opacity to draw a corner of the HUD at: `alpha`, or half of full while a foe, a hazard, a
+// toppin or a prize lies under the corner, so that it shows through.
+Real see_through(const World& world, const Box& corner, Real alpha);
+
 // Minutes and seconds, trembling, centred at the given height.
 void draw_clock(World& world, Canvas& canvas, int minutes, int seconds, Real y, Colour colour);
 

@@ -38,6 +38,8 @@ void set_thresholds(World& world) {
 }
 
 constexpr Real usual_speed = 0.1;
+// Where a message line comes to rest, whole on the screen.
+constexpr Real message_rest = 500;
 
 struct Television : obj_tv {
     Real xi = 500, yi = 600;  // where the message is
@@ -73,16 +75,36 @@ struct Television : obj_tv {
         const auto write = [&](const std::string& text, Real at_x, Real at_y) {
             canvas.text(font_text, text, at_x, at_y, {.align = Align::centre});
         };
-        if (set_shown(world)) canvas.sprite(tvsprite, frame, 832, 74, hud_style(alpha));
-        write(message, xi, yi);
+        if (set_shown(world)) {
+            const Real shown = see_through(world, television_box(), alpha);
+            canvas.sprite(tvsprite, frame, 832, 74, hud_style(shown));
+        }
+        if (!message.empty() && yi < screen_height) {
+            // Whole on the screen, so the line settles at the bottom rather than sliding off it.
+            const Real at_y = min(yi, message_rest);
+            backing(canvas, message, xi, at_y);
+            write(message, xi, at_y);
+        }
         if (shows_combo(global)) write(std::to_string(global.combo), 852, 75);
         if (global.miniboss) write(std::to_string(global.boxhp), 832, 60);
         if (shows_score(world)) {
             write(std::to_string(world.global.score_of(world.leader().number())), 832, 60);
         }
         if (world.exists(Kind::obj_pizzaball)) {
-            write(std::to_string(global.golfhit) + " GOLF HIT", 832, 300);
+            const std::string hits = std::to_string(global.golfhit) + " GOLF HIT";
+            backing(canvas, hits, 832, 300);
+            write(hits, 832, 300);
         }
+    }
+
+    // A quiet band behind a line of text, so that it reads over any room.
+    static void backing(Canvas& canvas, const std::string& text, Real x, Real y) {
+        constexpr int pad_x = 14, pad_y = 5;
+        const int half = text_width(font_text, text) / 2 + pad_x;
+        const Box glyph = font_text.bounds();
+        const int left = floor(x) - half, top = floor(y) + glyph.top - pad_y;
+        canvas.rectangle({left, top, left + 2 * half, top + glyph.height() + 2 * pad_y},
+                         Colour::hex(0x2a1b33), 0.4);
     }
 
     void show_where_wanted(const World& world) {

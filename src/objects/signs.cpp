@@ -10,6 +10,9 @@ namespace draskel {
 
 namespace {
 
+// The HUD draws later, so the banner passes under its corners and the clock.
+constexpr int behind_the_hud = 1;
+
 // Crosses the screen from the bottom to the top.
 struct obj_itspizzatime : Instance {
     static constexpr Kind own_kind = Kind::obj_itspizzatime;
@@ -90,7 +93,7 @@ struct obj_Odraskel : Instance {
 
 void add_signs(KindTable& kinds) {
     constexpr int scenery_depth = 5;
-    kinds.add<obj_itspizzatime>({.sprite = spr_itspizzatime, .depth = -50});
+    kinds.add<obj_itspizzatime>({.sprite = spr_itspizzatime, .depth = behind_the_hud});
     kinds.add(Kind::obj_goalsign, {.sprite = spr_goalsign, .depth = scenery_depth});
     kinds.add(Kind::obj_creditimages,
               {.sprite = spr_creditimages, .frame_speed = 0, .depth = scenery_depth});

@@ -69,7 +69,11 @@ void main() {
     texel.rgb += high_shifts * texture(picture, inside + 2.0 * plane).rgb;
     texel.rgb = clamp(texel.rgb, 0.0, texel.a);
 #endif
-    texel.rgb = mix(texel.rgb, texel.aaa, options.y);
+    // The flash lights the fills up and leaves the ink: a creature lit up, not a cut-out.
+    if (options.y > 0.0) {
+        float light = dot(texel.rgb, vec3(0.3, 0.59, 0.11)) / max(texel.a, 0.004);
+        texel.rgb = mix(texel.rgb, texel.aaa, options.y * smoothstep(0.16, 0.24, light));
+    }
     vec2 cover = max(1.0 - options.x * abs(uv - inside) * texture_size, 0.0);
     colour = texel * tint * (cover.x * cover.y);
 }

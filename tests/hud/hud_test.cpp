@@ -2,6 +2,7 @@
 #include "art/hud.hpp"
 
 #include "art/faces.hpp"
+#include "art/signs.hpp"
 #include "core/signals.hpp"
 #include "levels/escape.hpp"
 #include "music.hpp"
@@ -107,6 +108,64 @@ TEST(Portrait, ShowsTheSpeedGradeUnlessAComboOutranksIt) {
         game.world.global.combotime = 60;
         EXPECT_TRUE(game.run(1).drawn(c.combo));
     }
+}
+
+// A runway with a prize in a nook under the portrait and a slime in a nook under the television,
+// where the view stands at the start.
+std::string runway_with_nooks() {
+    std::string map = runway();
+    const auto nook = [&](int column, char thing) {
+        for (int row = 10; row <= 12; ++row) {
+            const std::size_t at = 1 + row * 201 + column;
+            map.replace(at, 4,
+                        row == 12   ? "####"
+                        : row == 11 ? std::string("#") + thing + ".#"
+                                    : "....");
+        }
+    };
+    nook(2, 'o');
+    nook(24, 'e');
+    return map;
+}
+
+TEST(Hud, FadesWhileSomethingLiesUnderItAndTheCornerRuleStillHolds) {
+    Playtest game(runway_with_nooks(), "legend.e = 'obj_cheeseslime'");
+    const auto opacity = [&](Sprite sprite) {
+        const std::vector<DrawSprite> drawn = game.gui_drawings(sprite);
+        return drawn.empty() ? -1.f : drawn.front().alpha;
+    };
+    game.run(2);
+    ASSERT_TRUE(game.world.exists(Kind::obj_cheeseslime));
+    EXPECT_FLOAT_EQ(opacity(spr_draskelHUD), 0.5);
+    EXPECT_FLOAT_EQ(opacity(spr_inv), 0.5);
+    EXPECT_FLOAT_EQ(opacity(spr_tvdefault), 0.5);
+    // The rules' own opacity is left alone.
+    EXPECT_EQ(game.world.camera().alpha, 1);
+    EXPECT_EQ(game.world.tv().alpha, 1);
+
+    game.hold(right).run_until([&] { return game.world.view().left > 1000; });
+    game.run(1);
+    EXPECT_FLOAT_EQ(opacity(spr_draskelHUD), 1);
+    EXPECT_FLOAT_EQ(opacity(spr_tvdefault), 1);
+}
+
+TEST(Hud, TheEscapeBannerPassesUnderTheCornersAndTheClock) {
+    Playtest game(runway());
+    start_escape(game.world, 2, 0);
+    game.world.spawn(Kind::obj_itspizzatime, 0, 0);
+    game.run(1);
+    const std::vector<DrawCommand>& gui = game.world.output().picture.gui;
+    const auto first = [&](Sprite sprite) {
+        return std::ranges::find_if(gui,
+                                    [&](const DrawCommand& command) {
+                                        const auto* drawn = std::get_if<DrawSprite>(&command);
+                                        return drawn && drawn->sprite == sprite;
+                                    }) -
+               gui.begin();
+    };
+    ASSERT_LT(first(spr_itspizzatime), std::ssize(gui));
+    EXPECT_LT(first(spr_itspizzatime), first(spr_draskelHUDscream));
+    EXPECT_LT(first(spr_itspizzatime), first(spr_tvexit));
 }
 
 TEST(Television, AnnouncesEachRankOnceAndSumsUpACombo) {

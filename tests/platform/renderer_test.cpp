@@ -79,12 +79,15 @@ TEST_F(Rendering, PlacesAFrameAroundItsOriginAndNothingOfItsNeighbours) {
 TEST_F(Rendering, BlendsTintsAndFlashes) {
     const Sprite glass =
         easel.sprite(Image(8, 8, {.blue = 0, .green = 128, .red = 255, .alpha = 128}));
+    const Sprite ink =
+        easel.sprite(Image(8, 8, {.blue = 0x33, .green = 0x1b, .red = 0x2a, .alpha = 255}));
     const Image image = draw({
         DrawRectangle{screen, blue},
         DrawSprite{glass},
         DrawSprite{.sprite = glass, .x = 10, .blend = red, .alpha = 0.5},
         SetShader{Shader::shd_hit},
         DrawSprite{.sprite = glass, .x = 20, .blend = green},
+        DrawSprite{.sprite = ink, .x = 40},
         SetShader{},
         DrawRectangle{{30, 0, 38, 8}, green, 0.25},
     });
@@ -92,6 +95,7 @@ TEST_F(Rendering, BlendsTintsAndFlashes) {
     EXPECT_THAT(image.at(14, 4), Shows(0x4000bf));
     EXPECT_THAT(image.at(24, 4), Shows(0x00807f));
     EXPECT_THAT(image.at(34, 4), Shows(0x0040bf));
+    EXPECT_THAT(image.at(44, 4), Shows(0x2a1b33)) << "the outline stays through a flash";
     EXPECT_THAT(image.at(900, 500), Shows(0x0000ff));
 }
 

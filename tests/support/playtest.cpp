@@ -100,6 +100,15 @@ std::vector<DrawSprite> Playtest::drawings(Sprite sprite) const {
     return found;
 }
 
+std::vector<DrawSprite> Playtest::gui_drawings(Sprite sprite) const {
+    std::vector<DrawSprite> found;
+    for (const DrawCommand& command : world.output().picture.gui) {
+        const auto* drawn = std::get_if<DrawSprite>(&command);
+        if (drawn && drawn->sprite == sprite) found.push_back(*drawn);
+    }
+    return found;
+}
+
 bool Playtest::reads(std::string_view text, bool lit) const {
     std::string shown;
     for (const DrawSprite& glyph : sprites_in(world.output().picture)) {

@@ -94,6 +94,8 @@ public:
     bool drawn(Sprite sprite) const;
     // The last step's drawings of a sprite in the world, in order, placed in the room.
     std::vector<DrawSprite> drawings(Sprite sprite) const;
+    // The same on the GUI, placed on the screen.
+    std::vector<DrawSprite> gui_drawings(Sprite sprite) const;
     // Whether the last step drew this text in a sprite font; blanks don't count. A `lit` text is
     // drawn at full opacity.
     bool reads(std::string_view text, bool lit = false) const;
