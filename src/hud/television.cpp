@@ -38,8 +38,6 @@ void set_thresholds(World& world) {
 }
 
 constexpr Real usual_speed = 0.1;
-// Where a message line comes to rest, whole on the screen.
-constexpr Real message_rest = 500;
 
 struct Television : obj_tv {
     Real xi = 500, yi = 600;  // where the message is
@@ -80,10 +78,9 @@ struct Television : obj_tv {
             canvas.sprite(tvsprite, frame, 832, 74, hud_style(shown));
         }
         if (!message.empty() && yi < screen_height) {
-            // Whole on the screen, so the line settles at the bottom rather than sliding off it.
-            const Real at_y = min(yi, message_rest);
-            backing(canvas, message, xi, at_y);
-            write(message, xi, at_y);
+            // The band slides with the line, so that a line on its way out reads as leaving.
+            backing(canvas, message, xi, yi);
+            write(message, xi, yi);
         }
         if (shows_combo(global)) write(std::to_string(global.combo), 852, 75);
         if (global.miniboss) write(std::to_string(global.boxhp), 832, 60);
