@@ -68,6 +68,18 @@ void draw_flash(Canvas& canvas, const Instance& instance, const SpriteStyle& sty
     canvas.end_shader();
 }
 
+void draw_remains(Canvas& canvas, const Instance& instance) {
+    constexpr Colour shade = Colour::hex(0xb8aec4);
+    constexpr Colour grey = Colour::hex(0x8f8599);
+    SpriteStyle style = style_of(instance);
+    style.blend = shade;
+    style.alpha *= 0.7;
+    canvas.sprite(instance.sprite, instance.frame, instance.x, instance.y, style);
+    style.blend = grey;
+    style.alpha *= 0.45;
+    draw_flash(canvas, instance, style);
+}
+
 void scr_initinput(World& world) { world.global.bindings = read_bindings(world.save(), 1); }
 void scr_initinput2(World& world) { world.global.bindingsN = read_bindings(world.save(), 2); }
 
