@@ -69,15 +69,11 @@ void draw_flash(Canvas& canvas, const Instance& instance, const SpriteStyle& sty
 }
 
 void draw_remains(Canvas& canvas, const Instance& instance) {
-    constexpr Colour shade = Colour::hex(0xb8aec4);
-    constexpr Colour grey = Colour::hex(0x8f8599);
+    constexpr Colour dusk = Colour::hex(0xa49ab4);  // as the far props are dimmed
     SpriteStyle style = style_of(instance);
-    style.blend = shade;
-    style.alpha *= 0.7;
+    style.blend = dusk;
+    style.alpha *= 0.65;
     canvas.sprite(instance.sprite, instance.frame, instance.x, instance.y, style);
-    style.blend = grey;
-    style.alpha *= 0.45;
-    draw_flash(canvas, instance, style);
 }
 
 void scr_initinput(World& world) { world.global.bindings = read_bindings(world.save(), 1); }

@@ -200,7 +200,7 @@ TEST(Kill, LeavesScoresClearOfEachOtherAndCorpsesFainterThanTheLiving) {
 
     const std::vector<DrawSprite> corpses = game.drawings(spr_cheeseslime_dead);
     ASSERT_FALSE(corpses.empty());
-    for (const DrawSprite& corpse : corpses) EXPECT_LE(corpse.alpha, 0.7f);
+    for (const DrawSprite& corpse : corpses) EXPECT_LT(corpse.alpha, 0.7f);
     const std::vector<DrawSprite> living = game.drawings(spr_forknight_walk);
     ASSERT_EQ(living.size(), 1);
     EXPECT_EQ(living[0].alpha, 1);
