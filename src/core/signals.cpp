@@ -68,6 +68,14 @@ void draw_flash(Canvas& canvas, const Instance& instance, const SpriteStyle& sty
     canvas.end_shader();
 }
 
+void draw_remains(Canvas& canvas, const Instance& instance) {
+    constexpr Colour dusk = Colour::hex(0xa49ab4);  // as the far props are dimmed
+    SpriteStyle style = style_of(instance);
+    style.blend = dusk;
+    style.alpha *= 0.65;
+    canvas.sprite(instance.sprite, instance.frame, instance.x, instance.y, style);
+}
+
 void scr_initinput(World& world) { world.global.bindings = read_bindings(world.save(), 1); }
 void scr_initinput2(World& world) { world.global.bindingsN = read_bindings(world.save(), 2); }
 

@@ -37,8 +37,17 @@ Instance& spawn_facing(World& world, Kind kind, Real x, Real y, Real facing);
 // Spawns an Attachment at its player.
 Attachment& attach(World& world, Kind kind, const obj_player& p);
 
+// What speed and kills leave in their wake: trails, dust, flames, debris and corpses. They lie
+// behind what can be touched and before the ground, so that at speed the eye finds the foes and
+// prizes that are still there.
+inline constexpr int wake_depth = 8;
+
 // Draws the white silhouette of a hit, over what has been drawn of the instance.
 void draw_flash(Canvas& canvas, const Instance& instance, const SpriteStyle& style);
+
+// Draws what is left of a foe greyed and faint, so that it is never taken for one still standing
+// or for a prize.
+void draw_remains(Canvas& canvas, const Instance& instance);
 
 // Reads a player's bindings from the save file.
 void scr_initinput(World& world);

@@ -37,6 +37,8 @@ struct obj_sausageman_dead : Body {
 
     void animation_end(World&) override { hold_last_frame(); }
     void outside_view(World& world) override { world.remove(*this); }
+
+    void draw(World&, Canvas& canvas) override { draw_remains(canvas, *this); }
 };
 
 struct Reward {
@@ -126,7 +128,8 @@ void die_with_fanfare(World& world, const Instance& enemy, Sprite corpse, int ba
 }
 
 void add_corpses(KindTable& kinds) {
-    kinds.add<obj_sausageman_dead>({.sprite = spr_sausageman_dead, .mask = standing_mask});
+    kinds.add<obj_sausageman_dead>(
+        {.sprite = spr_sausageman_dead, .mask = standing_mask, .depth = wake_depth});
 }
 
 }  // namespace draskel

@@ -20,16 +20,19 @@ struct AfterImage : Attachment {
 
     Footing footing;  // the figure's, where it was left behind on a slope
 
-    // As a faint silhouette, so that the eye stays on the player.
-    void draw(World&, Canvas& canvas) override {
+    // As a faint silhouette behind foes and prizes, so that the eye stays on the player and on
+    // what lies ahead. `fading` is what is left of its opacity.
+    void draw_faint(Canvas& canvas, Real fading) {
         SpriteStyle style = style_of(*this);
-        style.alpha *= 0.35;
+        style.alpha *= 0.3 * fading;
         const Stance stood = stance(x, y, footing, style);
         Instance shown = *this;
         shown.x = stood.x;
         shown.y = stood.y;
         draw_flash(canvas, shown, stood.style);
     }
+
+    void draw(World&, Canvas& canvas) override { draw_faint(canvas, 1); }
 };
 
 // Its maker gives it the player's picture. The whole trail blinks as one.
@@ -37,14 +40,17 @@ struct obj_mach3effect : AfterImage {
     static constexpr Kind own_kind = Kind::obj_mach3effect;
     static constexpr Timer life_timer{0};
 
+    static constexpr int life = 15;
+
+    // Fading as it ages, so that only the freshest of the trail stands out.
     void draw(World& world, Canvas& canvas) override {
         if (footing.step < 0) footing = figure_footing(world, player(world));
-        AfterImage::draw(world, canvas);
+        draw_faint(canvas, Real(timers.steps_left(life_timer)) / life);
     }
 
     void create(World& world) override {
         AfterImage::create(world);
-        timers.start(life_timer, 15);
+        timers.start(life_timer, life);
     }
 
     void on_timer(World& world, Timer timer) override {
@@ -107,8 +113,8 @@ struct obj_tauntaftereffectspawner : Instance {
 }  // namespace
 
 void add_after_images(KindTable& kinds) {
-    kinds.add<obj_mach3effect>({.depth = -1});
-    kinds.add<obj_tauntafterimage>({.depth = -1});
+    kinds.add<obj_mach3effect>({.depth = wake_depth});
+    kinds.add<obj_tauntafterimage>({.depth = wake_depth});
     kinds.add<obj_tauntaftereffectspawner>();
 }
 

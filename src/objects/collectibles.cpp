@@ -1,5 +1,9 @@
 #include "objects/collectibles.hpp"
 
+#include <algorithm>
+#include <functional>
+#include <vector>
+
 #include "art/fonts.hpp"
 #include "core/signals.hpp"
 #include "core/terrain.hpp"
@@ -133,25 +137,83 @@ struct obj_pizzaloss : obj_parentparticle {
     }
 };
 
-struct DrawnNumber : Instance {
-    void create(World&) override { vspeed = popup_rise; }
-    void animation_end(World& world) override { world.remove(*this); }
-};
-
 constexpr std::pair<Kind, Sprite> drawn_numbers[] = {
     {Kind::obj_10, spr_10}, {Kind::obj_20, spr_20},   {Kind::obj_40, spr_40},
     {Kind::obj_80, spr_80}, {Kind::obj_100, spr_100},
+};
+
+// Where a score would be drawn at the place that the rules give it. One that has only just
+// appeared takes up room from the bottom, over its first few steps, so that what it lifts rises
+// smoothly out of its way.
+Box popup_box(const Instance& popup) {
+    constexpr int growth = 9;  // pixels risen until it takes all its room
+    Box box = popup.sprite.mask();
+    if (const auto* number = dynamic_cast<const obj_smallnumber*>(&popup)) {
+        const int half = text_width(font_digits, number->number) / 2;
+        box = {-half, font_digits.mask().top, half, font_digits.mask().bottom};
+    }
+    box = box.moved(round(popup.x), round(popup.y));
+    const Real risen = popup.ystart - popup.y;
+    box.top = box.bottom - round(box.height() * clamp(risen / growth, 0, 1));
+    return box;
+}
+
+// How far above its place a score is drawn: clear of the scores that came after it, each of which
+// is drawn clear of those after it in turn, above one that it would cover from above and below
+// one that it would cover from below. The newest keeps its place, so that a run of kills stacks
+// up as a column, and nothing moves when the oldest goes.
+int popup_lift(const World& world, const Instance& popup) {
+    constexpr int gap = 2;
+    std::vector<const Instance*> newer;
+    const auto gather = [&](Kind kind) {
+        for (const Instance& other : world.all(kind)) {
+            if (other.id > popup.id) newer.push_back(&other);
+        }
+    };
+    gather(Kind::obj_smallnumber);
+    for (const auto& [kind, sprite] : drawn_numbers) gather(kind);
+    if (newer.empty()) return 0;
+    std::ranges::sort(newer, std::greater{}, &Instance::id);
+    newer.push_back(&popup);
+
+    std::vector<Box> drawn;
+    for (const Instance* one : newer) {
+        Box box = popup_box(*one);
+        for (std::size_t tries = 0; tries < 2 * newer.size(); ++tries) {
+            const auto in_the_way = std::ranges::find_if(
+                drawn, [&](const Box& other) { return box.grown(gap).overlaps(other); });
+            if (in_the_way == drawn.end()) break;
+            const bool below = box.bottom > in_the_way->bottom;
+            box = box.moved(
+                0, below ? in_the_way->bottom + gap - box.top : in_the_way->top - gap - box.bottom);
+        }
+        drawn.push_back(box);
+    }
+    return popup_box(popup).bottom - drawn.back().bottom;
+}
+
+struct DrawnNumber : Instance {
+    void create(World&) override { vspeed = popup_rise; }
+    void animation_end(World& world) override { world.remove(*this); }
+
+    void draw(World& world, Canvas& canvas) override {
+        canvas.sprite(sprite, frame, x, y - popup_lift(world, *this), style_of(*this));
+    }
 };
 
 }  // namespace
 
 void obj_smallnumber::create(World&) {
     vspeed = popup_rise;
-    timers.start(life_timer, 50);
+    timers.start(life_timer, life);
 }
 
-void obj_smallnumber::draw(World&, Canvas& canvas) {
-    canvas.text(font_digits, number, x, y, {.align = Align::centre});
+// It fades out over its last steps, so that the scores of a long combo don't all hang about.
+void obj_smallnumber::draw(World& world, Canvas& canvas) {
+    constexpr int fading = 12;
+    const Real shown = clamp(Real(timers.steps_left(life_timer)) / fading, 0, 1);
+    canvas.text(font_digits, number, x, y - popup_lift(world, *this),
+                {.align = Align::centre, .alpha = shown});
 }
 
 void show_number(World& world, int number, Real x, Real y) {

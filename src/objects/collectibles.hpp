@@ -23,6 +23,7 @@ inline constexpr Sprite drain_pieces[] = {spr_corescrap, spr_fishbonescrap, spr_
 struct obj_smallnumber : Instance {
     static constexpr Kind own_kind = Kind::obj_smallnumber;
     static constexpr Timer life_timer{0};
+    static constexpr int life = 50;
 
     std::string number = "1";
 

@@ -13,47 +13,60 @@ constexpr int over_players = -10;
 
 struct OneShot : Instance {
     bool faces_like_player1;
+    Real opacity;
 
-    explicit OneShot(bool faces_like_player1) : faces_like_player1(faces_like_player1) {}
+    OneShot(bool faces_like_player1, Real opacity)
+        : faces_like_player1(faces_like_player1), opacity(opacity) {}
 
     void create(World& world) override {
         if (faces_like_player1) image_xscale = world.player1().xscale;
     }
     void animation_end(World& world) override { world.remove(*this); }
+
+    void draw(World&, Canvas& canvas) override {
+        SpriteStyle style = style_of(*this);
+        style.alpha *= opacity;
+        canvas.sprite(sprite, frame, x, y, style);
+    }
 };
 
-// Each plays at its sprite's own speed.
+// Each plays at its sprite's own speed. Dust is left behind, in the wake; what marks a hit is
+// drawn over the players.
 struct OneShotKind {
     Kind kind;
     Sprite sprite;
-    int depth = -1;
+    int depth = wake_depth;
     bool faces_like_player1 = false;
+    Real opacity = 1;
 };
 
+constexpr Real faint = 0.55;
+
 constexpr OneShotKind one_shots[] = {
-    {Kind::obj_cloudeffect, spr_cloudeffect},
+    {Kind::obj_cloudeffect, spr_cloudeffect, -1},
     {Kind::obj_landcloud, spr_landcloud},
     {Kind::obj_jumpdust, spr_jumpdust},
     {Kind::obj_dashcloud, spr_dashcloud},
     {Kind::obj_dashcloud2, spr_dashcloud2},
     {Kind::obj_slidecloud, spr_slidecloud},
-    {Kind::obj_superdashcloud, spr_superdashcloud, -1, true},
-    {Kind::obj_highjumpcloud1, spr_highjumpcloud1, -1, true},
+    {Kind::obj_superdashcloud, spr_superdashcloud, wake_depth, true},
+    {Kind::obj_highjumpcloud1, spr_highjumpcloud1, wake_depth, true},
     {Kind::obj_highjumpcloud2, spr_highjumpcloud2},
     {Kind::obj_pogoeffect, spr_pogoeffect, -1, true},
-    {Kind::obj_punchdust, spr_punchdust},
-    {Kind::obj_explosioneffect, spr_explosioneffect},
-    {Kind::obj_machalleffect, spr_machalleffect, 1},
+    {Kind::obj_punchdust, spr_punchdust, -1},
+    {Kind::obj_explosioneffect, spr_explosioneffect, -1},
+    // The puffs that top speed and flying corpses trail.
+    {Kind::obj_machalleffect, spr_machalleffect, wake_depth, false, faint},
     {Kind::obj_mach2effect, spr_mach2effect},
-    {Kind::obj_bangeffect, spr_bangeffect},
-    {Kind::obj_spikehurteffect, spr_spikehurteffect},
-    {Kind::obj_pizzaportalfade, spr_pizzaportalfade},
+    {Kind::obj_bangeffect, spr_bangeffect, -1},
+    {Kind::obj_spikehurteffect, spr_spikehurteffect, -1},
+    {Kind::obj_pizzaportalfade, spr_pizzaportalfade, -1},
     {Kind::obj_bumpeffect, spr_bumpeffect, over_players},
     {Kind::obj_stompeffect, spr_stompeffect, over_players},
     {Kind::obj_pistoleffect, spr_pistoleffect, over_players},
     {Kind::obj_balloonpop, spr_balloonpop, over_players},
     {Kind::obj_bulletimpact, spr_bulletimpact, over_players},
-    {Kind::obj_keyeffect, spr_keyeffect},
+    {Kind::obj_keyeffect, spr_keyeffect, -1},
 };
 
 struct ClingingKind {
@@ -168,15 +181,16 @@ struct obj_bossdefeatflash : Instance {
 
 void add_effects(KindTable& kinds) {
     for (const OneShotKind& row : one_shots) {
-        kinds.add(row.kind, OneShot(row.faces_like_player1),
+        kinds.add(row.kind, OneShot(row.faces_like_player1, row.opacity),
                   {.sprite = row.sprite, .depth = row.depth});
     }
     for (const ClingingKind& row : clinging_kinds) {
         kinds.add(row.kind, Clinging(row), {.sprite = row.sprite, .depth = row.depth});
     }
-    kinds.add(Kind::obj_crazyruneffect, RunFlame{}, {.sprite = spr_crazyruneffect, .depth = -10});
+    kinds.add(Kind::obj_crazyruneffect, RunFlame{},
+              {.sprite = spr_crazyruneffect, .depth = wake_depth});
     kinds.add(Kind::obj_crazyrunothereffect, RunFlame{},
-              {.sprite = spr_crazyrunothereffect, .depth = -99});
+              {.sprite = spr_crazyrunothereffect, .depth = wake_depth});
     kinds.add<obj_chainsaweffect>({.sprite = spr_chainsaweffect, .depth = over_players});
     kinds.add<obj_taunteffect>({.sprite = spr_taunteffect, .depth = 1});
     kinds.add<obj_bossdefeatflash>({.depth = -200});

@@ -1,6 +1,7 @@
 #include "objects/particles.hpp"
 
 #include "art/effects.hpp"
+#include "core/signals.hpp"
 
 namespace draskel {
 
@@ -30,11 +31,16 @@ struct DebrisKind {
     Kind kind;
     Sprite sprite;
     Launch launch;
-    int depth = -1;
+    int depth = wake_depth;
+    bool remains = false;  // of a foe, and drawn as its corpse is
 };
 
 constexpr DebrisKind debris_kinds[] = {
-    {Kind::obj_baddiegibs, spr_baddiegibs, {{-10, 10}, {-10, 10}, 0.4, 12, askew}},
+    {Kind::obj_baddiegibs,
+     spr_baddiegibs,
+     {{-10, 10}, {-10, 10}, 0.4, 12, askew},
+     wake_depth,
+     true},
     {Kind::obj_wooddebris, spr_wooddebris, {{-4, 4}, {-8, -6}, 0.4, 0, askew}},
     {Kind::obj_slapstar, spr_slapstar, {{-5, 5}, {-10, -2}, 0.5, 4, {0, 360}}},
     {Kind::obj_debris, spr_debris, crumb(3)},
@@ -53,11 +59,17 @@ constexpr DebrisKind debris_kinds[] = {
 };
 
 struct Debris : obj_parentparticle {
-    const Launch* launch;
+    const DebrisKind* rules;
 
-    explicit Debris(const Launch& launch) : launch(&launch) {}
+    explicit Debris(const DebrisKind& rules) : rules(&rules) {}
+
+    void draw(World&, Canvas& canvas) override {
+        if (rules->remains) return draw_remains(canvas, *this);
+        canvas.instance(*this);
+    }
 
     void create(World& world) override {
+        const Launch* launch = &rules->launch;
         hsp = launch->hsp.draw(world.random);
         vsp = launch->vsp.draw(world.random);
         grav = launch->grav;
@@ -111,7 +123,7 @@ void scatter_debris(World& world, Kind kind, int count, Real x, Real y, Sprite s
 
 void add_particles(KindTable& kinds) {
     for (const DebrisKind& row : debris_kinds) {
-        kinds.add(row.kind, Debris(row.launch),
+        kinds.add(row.kind, Debris(row),
                   {.parent = Kind::obj_parentparticle,
                    .sprite = row.sprite,
                    .frame_speed = 0,

@@ -124,8 +124,11 @@ void Player::draw(World& world, Canvas& canvas) {
     canvas.sprite(figure, frame, shown.x, shown.y, shown.style);
     canvas.end_shader();
     if (!flash) return;
+    // Not quite white, so that the figure still shows through among the dust of top speed.
+    SpriteStyle flashed = shown.style;
+    flashed.alpha *= 0.6;
     canvas.begin_shader({.shader = Shader::shd_hit});
-    canvas.sprite(figure, frame, shown.x, shown.y, shown.style);
+    canvas.sprite(figure, frame, shown.x, shown.y, flashed);
     canvas.end_shader();
 }
 

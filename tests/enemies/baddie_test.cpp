@@ -1,7 +1,9 @@
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "art/enemies.hpp"
+#include "art/fonts.hpp"
 #include "enemies/arena.hpp"
 #include "game.hpp"
 #include "sounds.hpp"
@@ -149,6 +151,60 @@ TEST(Kill, PaysMoreAlongAComboToWhoeverIsCredited) {
     EXPECT_EQ(global.collect, 230);
     EXPECT_EQ(global.combo, 7);
     game.run_until_gone(Kind::obj_sausageman_dead);
+}
+
+// The boxes of the two-digit numbers drawn in the world, one for each pair of glyphs.
+std::vector<Box> numbers_drawn(const Playtest& game) {
+    std::vector<Box> numbers;
+    const std::vector<DrawSprite> glyphs = game.drawings(font_digits);
+    for (std::size_t first = 0; first + 1 < glyphs.size(); first += 2) {
+        Box box{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+        for (const DrawSprite& glyph : {glyphs[first], glyphs[first + 1]}) {
+            const FrameInfo& info = font_digits->frames[glyph.frame];
+            const int left = int(glyph.x) + info.left, top = int(glyph.y) + info.top;
+            box = {std::min(box.left, left), std::min(box.top, top),
+                   std::max(box.right, left + info.width), std::max(box.bottom, top + info.height)};
+        }
+        numbers.push_back(box);
+    }
+    return numbers;
+}
+
+// Where the first drawing of a sprite comes among all that the world drew.
+std::ptrdiff_t drawn_at(const Playtest& game, Sprite sprite) {
+    const std::vector<DrawCommand>& drawn = game.world.output().picture.world;
+    return std::ranges::find_if(drawn,
+                                [&](const DrawCommand& command) {
+                                    const auto* one = std::get_if<DrawSprite>(&command);
+                                    return one && one->sprite == sprite;
+                                }) -
+           drawn.begin();
+}
+
+// Three foes run down at one spot leave three scores stacked, and three corpses that can't be
+// taken for the foe still standing further on.
+TEST(Kill, LeavesScoresClearOfEachOtherAndCorpsesFainterThanTheLiving) {
+    Arena game;
+    for (int made = 0; made < 3; ++made) game.enemy(Kind::obj_cheeseslime, 400);
+    game.enemy(Kind::obj_forknight, 700);
+    game.hold(pad::right, pad::dash).run_until([&] { return game.world.global.combo == 3; });
+    game.run(3);
+
+    const std::vector<Box> numbers = numbers_drawn(game);
+    ASSERT_EQ(numbers.size(), 3);
+    for (std::size_t one = 0; one < numbers.size(); ++one) {
+        for (std::size_t other = one + 1; other < numbers.size(); ++other) {
+            EXPECT_FALSE(numbers[one].overlaps(numbers[other])) << one << " and " << other;
+        }
+    }
+
+    const std::vector<DrawSprite> corpses = game.drawings(spr_cheeseslime_dead);
+    ASSERT_FALSE(corpses.empty());
+    for (const DrawSprite& corpse : corpses) EXPECT_LT(corpse.alpha, 0.7f);
+    const std::vector<DrawSprite> living = game.drawings(spr_forknight_walk);
+    ASSERT_EQ(living.size(), 1);
+    EXPECT_EQ(living[0].alpha, 1);
+    EXPECT_LT(drawn_at(game, spr_cheeseslime_dead), drawn_at(game, spr_forknight_walk));
 }
 
 TEST(Kill, LastsForTheRun) {

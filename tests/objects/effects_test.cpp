@@ -1,6 +1,10 @@
+#include <algorithm>
+
 #include "moves/forms.hpp"
 #include "objects/particles.hpp"
 #include "objects/yard.hpp"
+#include "player/characters.hpp"
+#include "support/track.hpp"
 
 namespace draskel {
 namespace {
@@ -51,6 +55,63 @@ TEST(Effects, EveryOneGoesByItselfAroundAStandingPlayer) {
     for (const Kind kind : made) {
         EXPECT_FALSE(game.world.exists(kind)) << game.world.kinds()[kind].name;
     }
+}
+
+// What was drawn in the world in the last step, each with whether the hit flash drew it.
+std::vector<std::pair<DrawSprite, bool>> world_drawn(const Playtest& game) {
+    std::vector<std::pair<DrawSprite, bool>> drawn;
+    bool flashing = false;
+    for (const DrawCommand& command : game.world.output().picture.world) {
+        if (const auto* shader = std::get_if<SetShader>(&command)) {
+            flashing = shader->shader == Shader::shd_hit;
+        } else if (const auto* sprite = std::get_if<DrawSprite>(&command)) {
+            drawn.emplace_back(*sprite, flashing);
+        }
+    }
+    return drawn;
+}
+
+// At speed the eye must stay on the runner and on what lies ahead: the trail fades as it ages and
+// lies behind foes and prizes, and the flash lets the runner show through.
+TEST(Effects, TheWakeOfTopSpeedLiesFaintBehindFoesAndPrizes) {
+    Playtest game(track(150));
+    const obj_player& p = game.player();
+    game.hold(pad::right, pad::dash).run_until(state_mach3);
+    game.run(1);
+    bool flash_seen = false;
+    for (const auto& [drawing, flashed] : world_drawn(game)) {
+        if (drawing.sprite != in_character(p, p.sprite) || !flashed) continue;
+        EXPECT_LT(drawing.alpha, 1);
+        flash_seen = true;
+    }
+    EXPECT_TRUE(flash_seen);
+
+    game.run(12);
+    const Instance& slime = game.world.spawn(Kind::obj_cheeseslime, p.x - 150, p.y);
+    const Sprite prize_look = game.world.spawn(Kind::obj_collect, p.x - 250, p.y).sprite;
+    std::vector<float> trail;
+    std::size_t foe = 0, prize = 0, last_of_trail = 0;
+    game.run_until([&] {
+        game.run(1);
+        trail.clear();
+        const auto drawn = world_drawn(game);
+        for (std::size_t at = 0; at < drawn.size(); ++at) {
+            const DrawSprite& sprite = drawn[at].first;
+            if (sprite.sprite == slime.sprite) foe = at;
+            if (sprite.sprite == prize_look) prize = at;
+            if (drawn[at].second && sprite.blend != colours::white) {
+                trail.push_back(sprite.alpha);
+                last_of_trail = at;
+            }
+        }
+        return trail.size() >= 2;
+    });
+
+    EXPECT_LT(last_of_trail, foe);
+    EXPECT_LT(last_of_trail, prize);
+    EXPECT_TRUE(std::ranges::is_sorted(trail)) << "the oldest, drawn first, is the faintest";
+    EXPECT_LT(trail.front(), trail.back());
+    EXPECT_LE(trail.back(), 0.3f);
 }
 
 TEST(Effects, TheDefeatFlashLastsTwoHundredSteps) {
