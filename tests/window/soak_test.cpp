@@ -64,9 +64,10 @@ TEST(Soak, FailsARunWhoseStepTakesLongerThanASecond) {
                   folder.string()});
     EXPECT_TRUE(eventually([&] {
         std::this_thread::sleep_for(500ms);
-        if (soak.output().find("the step took 1.") != std::string::npos) return true;
+        if (soak.output().find("the step took ") != std::string::npos) return true;
+        // Well over the second, so that a busy machine's own delays don't decide it.
         soak.signal(SIGSTOP);
-        std::this_thread::sleep_for(1200ms);
+        std::this_thread::sleep_for(2s);
         soak.signal(SIGCONT);
         return false;
     })) << soak.output();
