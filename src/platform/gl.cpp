@@ -62,6 +62,20 @@ Image Framebuffer::read() const {
     return image;
 }
 
+Sampler::Sampler() {
+    glGenSamplers(1, &id_);
+    glSamplerParameteri(id_, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glSamplerParameteri(id_, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glSamplerParameteri(id_, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(id_, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+Sampler::~Sampler() { glDeleteSamplers(1, &id_); }
+
+void Sampler::bind() const { glBindSampler(0, id_); }
+
+void Sampler::unbind() { glBindSampler(0, 0); }
+
 Program::Program(std::string_view features, std::string_view vertex, std::string_view fragment)
     : id_(glCreateProgram()) {
     const std::string prologue = "#version 330 core\n" + std::string(features) + "\n";
