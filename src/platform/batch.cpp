@@ -16,12 +16,16 @@ struct BrushRecipe {
     std::string_view features;
     std::string_view fragment;
     const char* setting = nullptr;
+    std::string_view vertex = shaders::quad;
 };
 
 constexpr BrushRecipe recipes[] = {
-    {"", shaders::plain},           {"", shaders::plain},
-    {"", shaders::sprite},          {"#define PALETTE", shaders::sprite},
-    {"", shaders::shimmer, "heat"}, {"", shaders::upscale, "zoom"},
+    {"", shaders::plain, nullptr, shaders::plain_quad},
+    {"", shaders::plain, nullptr, shaders::plain_quad},
+    {"", shaders::sprite},
+    {"#define PALETTE", shaders::sprite},
+    {"", shaders::shimmer, "heat"},
+    {"", shaders::upscale, "zoom"},
 };
 
 // Below this many pixels, painting a run with a costlier brush is better than another draw call.
@@ -157,6 +161,7 @@ void Batch::draw(const Run& run, int first_quad) {
         shader.set(name, setting_[0], setting_[1]);
     }
     texture_->bind();
+    filtered || run.brush > Brush::plain ? gl::Sampler::unbind() : nearest_.bind();
     glDrawElements(GL_TRIANGLES, 6 * run.quads, GL_UNSIGNED_INT,
                    std::bit_cast<void*>(6 * sizeof(GLuint) * first_quad));
     ++draw_calls_;
@@ -186,7 +191,7 @@ const gl::Program& Batch::program(Brush brush) {
     if (brush == Brush::opaque) brush = Brush::plain;
     std::optional<gl::Program>& program = programs_[int(brush)];
     const BrushRecipe& recipe = recipes[int(brush)];
-    if (!program) program.emplace(recipe.features, shaders::quad, recipe.fragment);
+    if (!program) program.emplace(recipe.features, recipe.vertex, recipe.fragment);
     return *program;
 }
 

@@ -90,6 +90,7 @@ private:
     const gl::Program& program(Brush brush);
 
     gl::Mesh mesh_;
+    gl::Sampler nearest_;                                 // for texel for pixel
     std::array<std::optional<gl::Program>, 6> programs_;  // by brush, compiled at first use
     std::size_t indexed_quads_ = 0;
 

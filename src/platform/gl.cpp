@@ -3,8 +3,12 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace draskel::gl {
 namespace {
@@ -16,6 +20,24 @@ void attach_shader(GLuint program, GLenum stage, const std::string& source) {
     glCompileShader(shader);
     glAttachShader(program, shader);
     glDeleteShader(shader);  // it lives on for as long as the program does
+}
+
+// Eight pixels at a time: a frame's worth is a fair share of a frame's time one at a time.
+void make_opaque(std::vector<Pixel>& pixels) {
+    using Words = std::uint32_t __attribute__((vector_size(32)));
+    constexpr std::uint32_t alpha = std::bit_cast<std::uint32_t>(Pixel{.alpha = 255});
+    auto* bytes = reinterpret_cast<unsigned char*>(pixels.data());
+    const std::size_t size = pixels.size() * sizeof(Pixel);
+    std::size_t done = 0;
+    for (; done + sizeof(Words) <= size; done += sizeof(Words)) {
+        Words words;
+        std::memcpy(&words, bytes + done, sizeof words);
+        words |= alpha;
+        std::memcpy(bytes + done, &words, sizeof words);
+    }
+    for (std::size_t pixel = done / sizeof(Pixel); pixel < pixels.size(); ++pixel) {
+        pixels[pixel].alpha = 255;
+    }
 }
 
 }  // namespace
@@ -53,14 +75,35 @@ void Framebuffer::bind() const { glBindFramebuffer(GL_FRAMEBUFFER, id_); }
 Image Framebuffer::read() const {
     Image image(texture_.width(), texture_.height());
     bind();
+    // Mesa can hand the rows over top first, which spares turning the picture over afterwards.
+    static const bool inverts = epoxy_has_gl_extension("GL_MESA_pack_invert");
+    if (inverts) glPixelStorei(GL_PACK_INVERT_MESA, GL_TRUE);
     glReadPixels(0, 0, image.width, image.height, GL_BGRA, GL_UNSIGNED_BYTE, image.pixels.data());
-    for (int y = 0; y < image.height / 2; ++y) {
-        Pixel* row = &image.at(0, y);
-        std::swap_ranges(row, row + image.width, &image.at(0, image.height - 1 - y));
+    if (inverts) {
+        glPixelStorei(GL_PACK_INVERT_MESA, GL_FALSE);
+    } else {
+        for (int y = 0; y < image.height / 2; ++y) {
+            Pixel* row = &image.at(0, y);
+            std::swap_ranges(row, row + image.width, &image.at(0, image.height - 1 - y));
+        }
     }
-    for (Pixel& pixel : image.pixels) pixel.alpha = 255;
+    make_opaque(image.pixels);
     return image;
 }
+
+Sampler::Sampler() {
+    glGenSamplers(1, &id_);
+    glSamplerParameteri(id_, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glSamplerParameteri(id_, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glSamplerParameteri(id_, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(id_, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+Sampler::~Sampler() { glDeleteSamplers(1, &id_); }
+
+void Sampler::bind() const { glBindSampler(0, id_); }
+
+void Sampler::unbind() { glBindSampler(0, 0); }
 
 Program::Program(std::string_view features, std::string_view vertex, std::string_view fragment)
     : id_(glCreateProgram()) {

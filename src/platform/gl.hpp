@@ -45,6 +45,20 @@ private:
     unsigned id_ = 0;
 };
 
+// Takes the nearest texel, in place of a texture's own filter.
+class Sampler : Pinned {
+public:
+    Sampler();
+    ~Sampler();
+
+    void bind() const;
+    // Textures filter as they are set to.
+    static void unbind();
+
+private:
+    unsigned id_ = 0;
+};
+
 class Program : Pinned {
 public:
     // `features` is put before both sources, for their #if lines to test.

@@ -36,15 +36,34 @@ void main() {
 }
 )";
 
-// Written with texture() and a smooth tint, this would take a short cut in Mesa 22's software
-// renderer that mixes up the two inputs.
+// Texel for pixel, through a sampler that takes the nearest texel. Mesa's software renderer has a
+// short cut for this, many times faster than its usual way: it takes it only for a fragment shader
+// that multiplies a texel by a tint, both smooth, from a vertex shader that writes nothing else,
+// and it mixes the two up unless the tint comes first.
+inline constexpr std::string_view plain_quad = R"(
+uniform vec2 target_size;
+uniform vec2 texture_size;
+
+layout(location = 0) in vec4 corner;  // position, texel
+layout(location = 1) in vec4 quad_tint;
+
+out vec4 tint;
+out vec2 uv;
+
+void main() {
+    gl_Position = vec4(corner.xy / target_size * vec2(2, -2) + vec2(-1, 1), 0, 1);
+    tint = quad_tint;
+    uv = corner.zw / texture_size;
+}
+)";
+
 inline constexpr std::string_view plain = R"(
 uniform sampler2D picture;
-in vec2 place;
-flat in vec4 tint;
+in vec4 tint;
+in vec2 uv;
 out vec4 colour;
 
-void main() { colour = texelFetch(picture, ivec2(place), 0) * tint; }
+void main() { colour = texture(picture, uv) * tint; }
 )";
 
 // Scaled and turned sprites, the hit flash and, with PALETTE, the palette swap.
