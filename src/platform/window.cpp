@@ -2,13 +2,27 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
+#include <string>
 #include <string_view>
+#include <thread>
 
 namespace draskel {
 namespace {
 
+// Without a graphics card, Mesa draws with a thread for each processor. Beyond four they cost
+// more in waiting for each other than they save, and four draw a frame in well under its time.
+// Whoever sets the number keeps it; a graphics card's driver ignores it.
+void share_out_software_drawing() {
+    constexpr unsigned most_threads = 4;
+    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, most_threads);
+    setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), /*overwrite=*/0);
+}
+
 std::uint32_t prepare_video(Video::Mode mode) {
+    share_out_software_drawing();
     if (mode == Video::Mode::off_screen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         // Nobody reads the quit event that SDL would turn an interrupt into.
