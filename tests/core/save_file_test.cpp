@@ -268,14 +268,18 @@ std::vector<DrawSprite> added(const std::vector<DrawSprite>& with,
     return {with.begin() + first, with.begin() + last};
 }
 
-// What the player sees of a disk that fails and then recovers: a few seconds of news each time.
-TEST(SavingNotice, TellsThePlayerOnceWhenProgressCantBeSavedAndOnceWhenItCanAgain) {
-    Drive drive;
-    Playtest game({{Room::rm_blank, R"(
+Playtest in_a_room_on(Drive& drive) {
+    return Playtest({{Room::rm_blank, R"(
         #..........#
         #.A........#
         ############)"}},
-                  storage_on(drive));
+                    storage_on(drive));
+}
+
+// What the player sees of a disk that fails and then recovers: a few seconds of news each time.
+TEST(SavingNotice, TellsThePlayerOnceWhenProgressCantBeSavedAndOnceWhenItCanAgain) {
+    Drive drive;
+    Playtest game = in_a_room_on(drive);
     const auto tells = [&](std::string_view news) {
         return game.reads(news) && game.reads(drive.folder);
     };
@@ -320,11 +324,7 @@ TEST(SavingNotice, NamesAnyFolderInTheRoomThatItHas) {
 // In a level, in the escape: the face, the clock, the television and its score are all up.
 TEST(SavingNotice, KeepsClearOfTheHeadsUpDisplay) {
     Drive drive;
-    Playtest game({{Room::rm_blank, R"(
-        #..........#
-        #.A........#
-        ############)"}},
-                  storage_on(drive));
+    Playtest game = in_a_room_on(drive);
     start_escape(game.world, 3, 0);
     game.run(90);
     drive.broken = true;

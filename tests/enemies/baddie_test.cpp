@@ -170,17 +170,6 @@ std::vector<Box> numbers_drawn(const Playtest& game) {
     return numbers;
 }
 
-// Where the first drawing of a sprite comes among all that the world drew.
-std::ptrdiff_t drawn_at(const Playtest& game, Sprite sprite) {
-    const std::vector<DrawCommand>& drawn = game.world.output().picture.world;
-    return std::ranges::find_if(drawn,
-                                [&](const DrawCommand& command) {
-                                    const auto* one = std::get_if<DrawSprite>(&command);
-                                    return one && one->sprite == sprite;
-                                }) -
-           drawn.begin();
-}
-
 // Three foes run down at one spot leave three scores stacked, and three corpses that can't be
 // taken for the foe still standing further on.
 TEST(Kill, LeavesScoresClearOfEachOtherAndCorpsesFainterThanTheLiving) {
@@ -204,7 +193,7 @@ TEST(Kill, LeavesScoresClearOfEachOtherAndCorpsesFainterThanTheLiving) {
     const std::vector<DrawSprite> living = game.drawings(spr_forknight_walk);
     ASSERT_EQ(living.size(), 1);
     EXPECT_EQ(living[0].alpha, 1);
-    EXPECT_LT(drawn_at(game, spr_cheeseslime_dead), drawn_at(game, spr_forknight_walk));
+    EXPECT_LT(game.drawn_at(spr_cheeseslime_dead), game.drawn_at(spr_forknight_walk));
 }
 
 TEST(Kill, LastsForTheRun) {

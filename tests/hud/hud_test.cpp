@@ -154,16 +154,8 @@ TEST(Hud, TheEscapeBannerPassesUnderTheCornersAndTheClock) {
     start_escape(game.world, 2, 0);
     game.world.spawn(Kind::obj_itspizzatime, 0, 0);
     game.run(1);
-    const std::vector<DrawCommand>& gui = game.world.output().picture.gui;
-    const auto first = [&](Sprite sprite) {
-        return std::ranges::find_if(gui,
-                                    [&](const DrawCommand& command) {
-                                        const auto* drawn = std::get_if<DrawSprite>(&command);
-                                        return drawn && drawn->sprite == sprite;
-                                    }) -
-               gui.begin();
-    };
-    ASSERT_LT(first(spr_itspizzatime), std::ssize(gui));
+    const auto first = [&](Sprite sprite) { return game.drawn_at(sprite, /*on_gui=*/true); };
+    ASSERT_LT(first(spr_itspizzatime), std::ssize(game.world.output().picture.gui));
     EXPECT_LT(first(spr_itspizzatime), first(spr_draskelHUDscream));
     EXPECT_LT(first(spr_itspizzatime), first(spr_tvexit));
 }

@@ -43,16 +43,6 @@ std::vector<std::string> names_in(const fs::path& folder) {
     return names;
 }
 
-std::string contents(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-void put(const fs::path& file, std::string_view bytes) {
-    fs::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << bytes;
-}
-
 // Permissions don't bind the superuser.
 void become_nobody() {
     if (geteuid() == 0 && setuid(65534) != 0) _exit(2);

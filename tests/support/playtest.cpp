@@ -109,6 +109,16 @@ std::vector<DrawSprite> Playtest::gui_drawings(Sprite sprite) const {
     return found;
 }
 
+std::ptrdiff_t Playtest::drawn_at(Sprite sprite, bool on_gui) const {
+    const std::vector<DrawCommand>& pass =
+        on_gui ? world.output().picture.gui : world.output().picture.world;
+    const auto first = std::ranges::find_if(pass, [&](const DrawCommand& command) {
+        const auto* drawn = std::get_if<DrawSprite>(&command);
+        return drawn && drawn->sprite == sprite;
+    });
+    return first - pass.begin();
+}
+
 bool Playtest::reads(std::string_view text, bool lit) const {
     std::string shown;
     for (const DrawSprite& glyph : sprites_in(world.output().picture)) {

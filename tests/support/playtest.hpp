@@ -96,6 +96,9 @@ public:
     std::vector<DrawSprite> drawings(Sprite sprite) const;
     // The same on the GUI, placed on the screen.
     std::vector<DrawSprite> gui_drawings(Sprite sprite) const;
+    // Where the first drawing of a sprite comes among the last step's in the world, or on the GUI:
+    // what comes earlier lies under what comes later. Past the end if it wasn't drawn.
+    std::ptrdiff_t drawn_at(Sprite sprite, bool on_gui = false) const;
     // Whether the last step drew this text in a sprite font; blanks don't count. A `lit` text is
     // drawn at full opacity.
     bool reads(std::string_view text, bool lit = false) const;
