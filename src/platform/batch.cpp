@@ -45,6 +45,43 @@ std::vector<GLuint> quad_indices(std::size_t quads) {
     return indices;
 }
 
+// Trims an upright quad to the target, its texels with it, and says whether any of it is left.
+// Mesa's software renderer draws an upright quad as a rectangle, many times faster than as two
+// triangles; but a corner more than half a target beyond its edge sends the whole draw call
+// through its clipper, which cuts every quad in it into triangles.
+bool trim_to(Quad& quad, WindowSize size) {
+    auto& [top_left, top_right, bottom_right, bottom_left] = quad.corners;
+    const bool upright = top_left.y == top_right.y && bottom_left.y == bottom_right.y &&
+                         top_left.x == bottom_left.x && top_right.x == bottom_right.x;
+    if (!upright) return true;
+    using Corner = Quad::Corner;
+    // Along one axis, the two sides of the quad: each a pair of corners.
+    const auto trim_axis = [](float Corner::*axis, float Corner::*texel, float limit,
+                              std::array<Corner*, 2> one, std::array<Corner*, 2> other) {
+        // Moves the side `near` to `to`, its texels a share of the way to those of `far`.
+        const auto move = [&](std::array<Corner*, 2> near, std::array<Corner*, 2> far, float to) {
+            const float from = near[0]->*axis;
+            const float share = (to - from) / (far[0]->*axis - from);
+            for (int corner = 0; corner < 2; ++corner) {
+                near[corner]->*texel += share * (far[corner]->*texel - near[corner]->*texel);
+                near[corner]->*axis = to;
+            }
+        };
+        for (const auto& [near, far] : {std::pair{one, other}, std::pair{other, one}}) {
+            if (near[0]->*axis < 0) move(near, far, 0);
+            if (near[0]->*axis > limit) move(near, far, limit);
+        }
+        return one[0]->*axis != other[0]->*axis;
+    };
+    const auto [low_x, high_x] = std::minmax(top_left.x, top_right.x);
+    const auto [low_y, high_y] = std::minmax(top_left.y, bottom_left.y);
+    if (high_x <= 0 || low_x >= size.width || high_y <= 0 || low_y >= size.height) return false;
+    return trim_axis(&Corner::x, &Corner::u, float(size.width), {&top_left, &bottom_left},
+                     {&top_right, &bottom_right}) &&
+           trim_axis(&Corner::y, &Corner::v, float(size.height), {&top_left, &top_right},
+                     {&bottom_left, &bottom_right});
+}
+
 }  // namespace
 
 Batch::Batch() {
@@ -70,7 +107,9 @@ void Batch::aim(const Target& target, bool fresh) {
     reduced_ = target.framebuffer && target.framebuffer->texture().width() < target.size.width;
 }
 
-void Batch::add(const Quad& quad, const gl::Texture& texture) {
+void Batch::add(const Quad& given, const gl::Texture& texture) {
+    Quad quad = given;
+    if (!trim_to(quad, target_.size)) return;
     if (&texture != texture_) flush();
     texture_ = &texture;
     if (runs_.empty() || runs_.back().brush != quad.brush) {
@@ -151,9 +190,10 @@ void Batch::close_run() {
 }
 
 void Batch::draw(const Run& run, int first_quad) {
-    // Texel for pixel would leave every other one out: a filtered look takes in all of them.
+    // Into a smaller target, texel for pixel would leave every other one out: filtered, the same
+    // brush takes in all of them, and stays on Mesa's short cut.
     const bool filtered = reduced_ && run.brush <= Brush::plain;
-    const gl::Program& shader = program(filtered ? Brush::smooth : run.brush);
+    const gl::Program& shader = program(run.brush);
     shader.use();
     shader.set("target_size", target_.size.width, target_.size.height);
     shader.set("texture_size", texture_->width(), texture_->height());
@@ -162,8 +202,13 @@ void Batch::draw(const Run& run, int first_quad) {
     }
     texture_->bind();
     filtered || run.brush > Brush::plain ? gl::Sampler::unbind() : nearest_.bind();
-    glDrawElements(GL_TRIANGLES, 6 * run.quads, GL_UNSIGNED_INT,
-                   std::bit_cast<void*>(6 * sizeof(GLuint) * first_quad));
+    // Mesa's software renderer takes indices in batches of at most 1023, and only a batch of
+    // whole quads can be drawn as rectangles.
+    constexpr int quads_a_call = 170;
+    for (int done = 0; done < run.quads; done += quads_a_call) {
+        glDrawElements(GL_TRIANGLES, 6 * std::min(quads_a_call, run.quads - done), GL_UNSIGNED_INT,
+                       std::bit_cast<void*>(6 * sizeof(GLuint) * (first_quad + done)));
+    }
     ++draw_calls_;
 }
 

@@ -16,13 +16,15 @@ layout(location = 3) in vec3 quad_options;  // feather, flash, plane height
 layout(location = 4) in mat3 quad_low_shifts;
 layout(location = 7) in mat3 quad_high_shifts;
 
+// The style is alike at every corner of a quad. Flat, it would keep Mesa's software renderer from
+// drawing an upright quad as a rectangle, and from taking its short cut for all else drawn there.
 out vec2 place;  // in texels
 out vec2 uv;
-flat out vec4 tint;
-flat out vec4 frame;  // the centres of its first and last texels
-flat out vec3 options;
-flat out mat3 low_shifts;
-flat out mat3 high_shifts;
+out vec4 tint;
+out vec4 frame;  // the centres of its first and last texels
+out vec3 options;
+out mat3 low_shifts;
+out mat3 high_shifts;
 
 void main() {
     gl_Position = vec4(corner.xy / target_size * vec2(2, -2) + vec2(-1, 1), 0, 1);
@@ -71,11 +73,11 @@ inline constexpr std::string_view sprite = R"(
 uniform sampler2D picture;
 uniform vec2 texture_size;
 in vec2 uv;
-flat in vec4 tint;
-flat in vec4 frame;
-flat in vec3 options;
-flat in mat3 low_shifts;
-flat in mat3 high_shifts;
+in vec4 tint;
+in vec4 frame;
+in vec3 options;
+in mat3 low_shifts;
+in mat3 high_shifts;
 out vec4 colour;
 
 void main() {
@@ -105,7 +107,7 @@ uniform sampler2D picture;
 uniform vec2 target_size;
 uniform vec2 heat;  // panic from 0 to 1, and the time in turns
 in vec2 uv;
-flat in vec4 tint;
+in vec4 tint;
 out vec4 colour;
 
 // All but a sine, of turns rather than radians, and much cheaper without a graphics card.

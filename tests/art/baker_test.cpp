@@ -82,8 +82,13 @@ TEST_F(Baker, TrimsFramesAndStoresEqualOnesOnce) {
     EXPECT_EQ(spot(0), spot(2));
     EXPECT_NE(spot(0), spot(1));
     EXPECT_EQ(atlas.frames[2].left, 2);
-    EXPECT_EQ(atlas.picture.at(2, 1), (Pixel{255, 0, 0, 255}));
-    EXPECT_EQ(atlas.picture.at(3, 1), Pixel{});
+    // Each stored frame's edge is repeated once around it, and beyond that the atlas is empty.
+    const auto [x, y] = spot(0);
+    constexpr Pixel red{255, 0, 0, 255};
+    EXPECT_EQ(atlas.picture.at(x + 1, y + 2), red);
+    EXPECT_EQ(atlas.picture.at(x - 1, y - 1), red);
+    EXPECT_EQ(atlas.picture.at(x + 2, y + 3), red);
+    EXPECT_EQ(atlas.picture.at(x, y - 2), Pixel{});
 }
 
 TEST_F(Baker, RecordsEachSwatchsShareOfASmoothedEdge) {

@@ -66,6 +66,8 @@ TEST_F(Rendering, PlacesAFrameAroundItsOriginAndNothingOfItsNeighbours) {
         {{.x = 100, .y = 50, .cut_at_row = -5}, {102, 44, 112, 45}},
         {{.x = 100, .y = 50, .cut_at_row = -9}, {}},
         {{.x = -8, .y = 544}, {0, 538, 4, 540}},
+        {{.x = -2000, .y = 50, .xscale = 300}, {0, 44, 960, 48}},
+        {{.x = 3000, .y = 1000, .xscale = -300, .yscale = 200}, {0, 0, 960, 540}},
     };
     for (auto [how, where] : cases) {
         how.sprite = sprite;

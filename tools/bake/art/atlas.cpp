@@ -15,7 +15,9 @@ namespace {
 // For a sprite that gives no size, and whose bounds then shrink to what it draws.
 constexpr Box roomy_canvas{-200, -200, 200, 200};
 constexpr int faint = 40, opaque = 128;
-constexpr int gutter = 1;
+// Between frames, room for each to repeat its edge once: so a frame filtered as it is drawn smaller
+// takes in nothing of its neighbours.
+constexpr int gutter = 2;
 constexpr int longest_side = 8192;
 
 struct Frame {
@@ -156,6 +158,18 @@ Pixel straightened(Pixel pixel) {
     return {undo(pixel.red), undo(pixel.green), undo(pixel.blue), pixel.alpha};
 }
 
+// Copies the pixels along the edges of `box` to the ring just outside it.
+void repeat_edges(Picture& picture, const Box& box) {
+    if (box.empty()) return;
+    for (int y = box.top - 1; y <= box.bottom; ++y) {
+        for (int x = box.left - 1; x <= box.right; ++x) {
+            if (box.contains(x, y)) continue;
+            picture.at(x, y) = picture.at(std::clamp(x, box.left, box.right - 1),
+                                          std::clamp(y, box.top, box.bottom - 1));
+        }
+    }
+}
+
 Atlas pack(const std::vector<Frame>& frames) {
     Atlas atlas;
     const Box plane = lay_out(frames, atlas.frames);
@@ -174,6 +188,12 @@ Atlas pack(const std::vector<Frame>& frames) {
                         level == 0 ? straightened(*pixel) : *pixel;
                 }
             }
+        }
+    }
+    for (const FrameInfo& place : atlas.frames) {
+        for (int level = 0; level < planes; ++level) {
+            repeat_edges(atlas.picture, Box{0, 0, place.width, place.height}.moved(
+                                            place.atlas_x, place.atlas_y + level * plane.bottom));
         }
     }
     const std::span shares = std::span(atlas.picture.pixels).subspan(plane.right * plane.bottom);

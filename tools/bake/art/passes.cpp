@@ -12,7 +12,7 @@ namespace draskel::bake::art {
 namespace {
 
 // Raise this when the same source should give different output, or the cache will hide it.
-constexpr std::string_view baker_version = "art 2\n";
+constexpr std::string_view baker_version = "art 3\n";
 constexpr double default_speed = 0.35;
 constexpr std::string_view notice = "// Written by the art baker from assets/art. Do not edit.\n";
 
