@@ -72,8 +72,7 @@ Framebuffer::~Framebuffer() { glDeleteFramebuffers(1, &id_); }
 
 void Framebuffer::bind() const { glBindFramebuffer(GL_FRAMEBUFFER, id_); }
 
-Image Framebuffer::read() const {
-    Image image(texture_.width(), texture_.height());
+void Framebuffer::read(Image& image) const {
     bind();
     // Mesa can hand the rows over top first, which spares turning the picture over afterwards.
     static const bool inverts = epoxy_has_gl_extension("GL_MESA_pack_invert");
@@ -88,7 +87,6 @@ Image Framebuffer::read() const {
         }
     }
     make_opaque(image.pixels);
-    return image;
 }
 
 Sampler::Sampler() {

@@ -35,8 +35,8 @@ public:
     ~Framebuffer();
 
     void bind() const;
-    // What it holds, as an opaque picture.
-    Image read() const;
+    // What it holds, as an opaque picture, into one of its size.
+    void read(Image& into) const;
 
     const Texture& texture() const { return texture_; }
 

@@ -7,12 +7,14 @@ Offscreen::Offscreen(const std::filesystem::path& data_folder, const DrawList& f
 
 Offscreen::Offscreen(AtlasReader atlases) : renderer_(std::move(atlases)) {}
 
-Image Offscreen::render(const DrawList& list, WindowSize size) {
+const Image& Offscreen::render(const DrawList& list, WindowSize size) {
     if (!film_ || WindowSize{film_->texture().width(), film_->texture().height()} != size) {
         film_.emplace(size);
+        picture_ = Image(film_->texture().width(), film_->texture().height());
     }
     renderer_.render(list, {&*film_, size});
-    return film_->read();
+    film_->read(picture_);
+    return picture_;
 }
 
 Image Offscreen::render_world(const DrawList& list) { return render({.world = list.world}); }

@@ -16,8 +16,8 @@ public:
     explicit Offscreen(const std::filesystem::path& data_folder,
                        const DrawList& first_picture = {});
 
-    // What a window of that size would show.
-    Image render(const DrawList& list, WindowSize size = {});
+    // What a window of that size would show, until the next picture.
+    const Image& render(const DrawList& list, WindowSize size = {});
     // The world pass alone, at full brightness.
     Image render_world(const DrawList& list);
 
@@ -36,6 +36,7 @@ private:
     Window window_{video_, {.size = {16, 16}}};
     Renderer renderer_;
     std::optional<gl::Framebuffer> film_;
+    Image picture_{0, 0};
 };
 
 }  // namespace draskel

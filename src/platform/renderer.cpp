@@ -23,16 +23,24 @@ bool texel_for_pixel(const DrawSprite& sprite) {
     return sprite.angle == 0 && std::abs(sprite.xscale) == 1 && std::abs(sprite.yscale) == 1;
 }
 
+// Turned by quarters, or not at all, and not scaled: each pixel still takes a whole texel.
+bool whole_texels(const DrawSprite& sprite) {
+    return std::fmod(sprite.angle, 90.f) == 0 && std::abs(sprite.xscale) == 1 &&
+           std::abs(sprite.yscale) == 1;
+}
+
 // The corners on the screen of the texels from (left, top) to (right, bottom) of a frame, counted
 // from its own (0, 0).
 std::array<Quad::Corner, 4> corners_of(const DrawSprite& sprite, const FrameInfo& frame, float left,
                                        float top, float right, float bottom) {
-    const bool snap = texel_for_pixel(sprite);
+    const bool snap = whole_texels(sprite);
     const float x = snap ? std::floor(sprite.x + 0.5f) : sprite.x;
     const float y = snap ? std::floor(sprite.y + 0.5f) : sprite.y;
     const float radians = sprite.angle * std::numbers::pi_v<float> / 180;
-    const float cos = snap ? 1 : std::cos(radians);
-    const float sin = snap ? 0 : std::sin(radians);
+    // A quarter turn exactly, which the cosine and sine of its radians are not.
+    const auto quarter = [](float turn) { return std::round(turn); };
+    const float cos = snap ? quarter(std::cos(radians)) : std::cos(radians);
+    const float sin = snap ? quarter(std::sin(radians)) : std::sin(radians);
     const auto corner = [&](float u, float v) {
         const float across = (frame.left + u) * sprite.xscale;
         const float down = (frame.top + v) * sprite.yscale;
@@ -373,7 +381,7 @@ void Renderer::draw_sprite(const DrawSprite& sprite, std::span<const Part> parts
     quad.style.tint = tint(sprite.blend, sprite.alpha);
     quad.style.feather = slanted;
     quad.style.flash = flash;
-    quad.brush = texel_for_pixel(sprite) && !flash ? Brush::plain : Brush::smooth;
+    quad.brush = whole_texels(sprite) && !flash ? Brush::plain : Brush::smooth;
     recolour(quad, sprite.sprite);
     show_texels(quad, cached(sprite.sprite, index));
     if (parts.empty()) {
