@@ -22,6 +22,7 @@ struct BrushRecipe {
 constexpr BrushRecipe recipes[] = {
     {"", shaders::plain, nullptr, shaders::plain_quad},
     {"", shaders::plain, nullptr, shaders::plain_quad},
+    {"", shaders::plain, nullptr, shaders::plain_quad},
     {"", shaders::sprite},
     {"#define PALETTE", shaders::sprite},
     {"", shaders::shimmer, "heat"},
@@ -233,7 +234,7 @@ void Batch::open_target(bool covered) {
 }
 
 const gl::Program& Batch::program(Brush brush) {
-    if (brush == Brush::opaque) brush = Brush::plain;
+    if (brush <= Brush::filtered) brush = Brush::plain;
     std::optional<gl::Program>& program = programs_[int(brush)];
     const BrushRecipe& recipe = recipes[int(brush)];
     if (!program) program.emplace(recipe.features, recipe.vertex, recipe.fragment);

@@ -15,9 +15,10 @@ namespace draskel {
 // The ways of drawing a quad. Up to `swapped`, each can do all that those before it can, at a
 // higher cost for every pixel.
 enum class Brush : std::uint8_t {
-    opaque,   // texel for pixel, hiding what is behind
-    plain,    // texel for pixel
-    smooth,   // scaled, turned or flashing
+    opaque,    // texel for pixel, hiding what is behind
+    plain,     // texel for pixel
+    filtered,  // a picture scaled up smoothly
+    smooth,    // scaled, turned or flashing
     swapped,  // recoloured
     shimmer,
     upscale,
@@ -91,7 +92,7 @@ private:
 
     gl::Mesh mesh_;
     gl::Sampler nearest_;                                 // for texel for pixel
-    std::array<std::optional<gl::Program>, 6> programs_;  // by brush, compiled at first use
+    std::array<std::optional<gl::Program>, 7> programs_;  // by brush, compiled at first use
     std::size_t indexed_quads_ = 0;
 
     Target target_;

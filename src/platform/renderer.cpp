@@ -502,8 +502,16 @@ void Renderer::draw(const DrawSurface& picture) {
             seen_.push_back(part.box);
         }
     }
-    batch_.add_picture(found->second, screen, hot ? Brush::shimmer : Brush::plain, brightness(),
-                       {panic, turns}, seen_);
+    if (!hot) return batch_.add_picture(found->second, screen, Brush::plain, brightness(), {}, seen_);
+    // The heat shimmers a picture that is blurred already: at the surface's resolution, and then
+    // scaled up smoothly, it costs a quarter as much without a graphics card and looks the same.
+    if (!heat_) heat_.emplace(WindowSize{screen_width / 2, screen_height / 2});
+    batch_.flush();
+    screen_.fresh = batch_.fresh();
+    batch_.aim({&*heat_, {screen_width, screen_height}}, true);
+    batch_.add_picture(found->second, screen, Brush::shimmer, brightness(), {panic, turns}, seen_);
+    batch_.aim(screen_.target, screen_.fresh);
+    batch_.add_picture(*heat_, screen, Brush::filtered, 1, {}, seen_);
 }
 
 void Renderer::draw(const SetShader& shader) { shader_ = shader; }

@@ -67,6 +67,7 @@ private:
     SpriteCache cache_;
     std::map<Surface, gl::Framebuffer> surfaces_;
     std::optional<gl::Framebuffer> unscaled_;  // the picture, when the window is another size
+    std::optional<gl::Framebuffer> heat_;      // a surface's picture as it shimmers
 
     std::shared_ptr<const std::vector<Sprite>> room_art_;  // as last fetched
 

@@ -197,8 +197,10 @@ void bench_frames(const Content& content, Room room, bool escape, Console& conso
     const Recording run = random_run(room, escape, frames);
     World world = start_of(run, content);
     if (escape) {
-        // The picture darkens and the heat grows as the clock runs down.
-        world.global.wave = world.global.maxwave - 10 * steps_per_second;
+        // The picture darkens and the heat grows as the clock runs down. A room takes the escape's
+        // progress from the clock as it is entered.
+        world.global.minutes = 0;
+        world.global.seconds = 10;
         drop_into(world, room);
     }
     int calls = 0, played = 0;
