@@ -20,14 +20,23 @@ struct BrushRecipe {
 };
 
 constexpr BrushRecipe recipes[] = {
+    {"", shaders::copy, nullptr, shaders::copy_quad},
     {"", shaders::plain, nullptr, shaders::plain_quad},
+    {"", shaders::copy, nullptr, shaders::copy_quad},
     {"", shaders::plain, nullptr, shaders::plain_quad},
-    {"", shaders::plain, nullptr, shaders::plain_quad},
+    {"", shaders::copy, nullptr, shaders::copy_quad},
     {"", shaders::sprite},
     {"#define PALETTE", shaders::sprite},
     {"", shaders::shimmer, "heat"},
     {"", shaders::upscale, "zoom"},
 };
+
+// The cheapest brush that can draw the quads of both.
+Brush join(Brush one, Brush other) {
+    if (one > Brush::plain || other > Brush::plain) return std::max(one, other);
+    // Of the first four, one bit says tinted and the other blended.
+    return Brush(int(one) | int(other));
+}
 
 // Below this many pixels, painting a run with a costlier brush is better than another draw call.
 constexpr float worth_a_call = screen_width * screen_height / 6;
@@ -111,6 +120,10 @@ void Batch::aim(const Target& target, bool fresh) {
 void Batch::add(const Quad& given, const gl::Texture& texture) {
     Quad quad = given;
     if (!trim_to(quad, target_.size)) return;
+    if (quad.style.tint == std::array{1.f, 1.f, 1.f, 1.f}) {
+        if (quad.brush == Brush::opaque) quad.brush = Brush::copy;
+        if (quad.brush == Brush::plain) quad.brush = Brush::white;
+    }
     if (&texture != texture_) flush();
     texture_ = &texture;
     if (runs_.empty() || runs_.back().brush != quad.brush) {
@@ -164,7 +177,7 @@ void Batch::flush() {
     upload();
     int first_quad = 0;
     for (const Run& run : runs_) {
-        run.brush == Brush::opaque ? glDisable(GL_BLEND) : glEnable(GL_BLEND);
+        run.brush <= Brush::opaque ? glDisable(GL_BLEND) : glEnable(GL_BLEND);
         draw(run, first_quad);
         first_quad += run.quads;
     }
@@ -178,15 +191,16 @@ void Batch::finish() {
 
 int Batch::take_draw_calls() { return std::exchange(draw_calls_, 0); }
 
-// Joins the newest run to the one before it, unless the cheaper of them is large.
+// Joins the newest run to the one before it, unless one that would take a costlier brush is large.
 void Batch::close_run() {
     if (runs_.size() < 2) return;
     const Run newest = runs_.back();
     Run& before = runs_[runs_.size() - 2];
-    const Run& cheaper = newest.brush < before.brush ? newest : before;
-    if (newest.brush != before.brush && cheaper.area >= worth_a_call) return;
-    before = {std::max(before.brush, newest.brush), before.quads + newest.quads,
-              before.area + newest.area};
+    const Brush both = join(before.brush, newest.brush);
+    for (const Run* run : {static_cast<const Run*>(&before), &newest}) {
+        if (run->brush != both && run->area >= worth_a_call) return;
+    }
+    before = {both, before.quads + newest.quads, before.area + newest.area};
     runs_.pop_back();
 }
 
@@ -234,7 +248,9 @@ void Batch::open_target(bool covered) {
 }
 
 const gl::Program& Batch::program(Brush brush) {
-    if (brush <= Brush::filtered) brush = Brush::plain;
+    // Programs alike are compiled once.
+    if (brush == Brush::white || brush == Brush::filtered) brush = Brush::copy;
+    if (brush == Brush::opaque) brush = Brush::plain;
     std::optional<gl::Program>& program = programs_[int(brush)];
     const BrushRecipe& recipe = recipes[int(brush)];
     if (!program) program.emplace(recipe.features, recipe.vertex, recipe.fragment);

@@ -12,12 +12,15 @@
 
 namespace draskel {
 
-// The ways of drawing a quad. Up to `swapped`, each can do all that those before it can, at a
-// higher cost for every pixel.
+// The ways of drawing a quad, at a higher cost for every pixel as they go. From `plain` to
+// `swapped`, each can do all that those before it can; of the first four, `plain` can do what any
+// of the others can, and `copy` what none of the others can't.
 enum class Brush : std::uint8_t {
+    copy,      // texel for pixel, untinted, hiding what is behind
     opaque,    // texel for pixel, hiding what is behind
+    white,     // texel for pixel, untinted
     plain,     // texel for pixel
-    filtered,  // a picture scaled up smoothly
+    filtered,  // a picture scaled up smoothly, untinted
     smooth,    // scaled, turned or flashing
     swapped,  // recoloured
     shimmer,
@@ -92,7 +95,7 @@ private:
 
     gl::Mesh mesh_;
     gl::Sampler nearest_;                                 // for texel for pixel
-    std::array<std::optional<gl::Program>, 7> programs_;  // by brush, compiled at first use
+    std::array<std::optional<gl::Program>, 9> programs_;  // by brush, compiled at first use
     std::size_t indexed_quads_ = 0;
 
     Target target_;

@@ -68,6 +68,30 @@ out vec4 colour;
 void main() { colour = texture(picture, uv) * tint; }
 )";
 
+// Texel for pixel and untinted, which is most of what is drawn: with nothing to multiply, Mesa's
+// software renderer copies rows where nothing is blended, and blends without a varying elsewhere.
+inline constexpr std::string_view copy_quad = R"(
+uniform vec2 target_size;
+uniform vec2 texture_size;
+
+layout(location = 0) in vec4 corner;  // position, texel
+
+out vec2 uv;
+
+void main() {
+    gl_Position = vec4(corner.xy / target_size * vec2(2, -2) + vec2(-1, 1), 0, 1);
+    uv = corner.zw / texture_size;
+}
+)";
+
+inline constexpr std::string_view copy = R"(
+uniform sampler2D picture;
+in vec2 uv;
+out vec4 colour;
+
+void main() { colour = texture(picture, uv); }
+)";
+
 // Scaled and turned sprites, the hit flash and, with PALETTE, the palette swap.
 inline constexpr std::string_view sprite = R"(
 uniform sampler2D picture;
