@@ -11,7 +11,7 @@ namespace draskel {
 
 // The texture that all art shares: 31 MiB. Rows a power of two apart would all fight over the same
 // lines of the processor's cache under the software renderer.
-inline constexpr int art_texture_width = 4096, art_texture_height = 3072;
+inline constexpr int art_texture_width = 4000, art_texture_height = 3072;
 
 // Lets out rectangles of one big texture. A newcomer gets the place that has gone unused for
 // longest, and whoever lay there is forgotten.
