@@ -58,17 +58,6 @@ bool Cover::hides(const Box& box) const {
     return true;
 }
 
-// A square's pixels of a row are one byte of a word.
-bool Cover::hides_square(int column, int row) const {
-    static_assert(square == 8 && screen_width % square == 0);
-    const int word = column * square / 64, shift = column * square % 64;
-    const int top = row * square, bottom = std::min(top + square, screen_height);
-    for (int y = top; y < bottom; ++y) {
-        if ((bits_[y * words_per_row + word] >> shift & 0xff) != 0xff) return false;
-    }
-    return true;
-}
-
 Cover Cover::shrunk(int margin) const {
     // Across: each stretch of hidden pixels loses `margin` at either end.
     Cover across;
@@ -94,37 +83,61 @@ Cover Cover::shrunk(int margin) const {
             x += length;
         }
     }
-    // Down: a pixel stays hidden only if those `margin` above and below it are.
-    Cover both;
-    for (int y = margin; y < screen_height - margin; ++y) {
-        for (int word = 0; word < words_per_row; ++word) {
-            std::uint64_t all = ~std::uint64_t{};
-            for (int other = y - margin; other <= y + margin; ++other) {
-                all &= across.bits_[other * words_per_row + word];
-            }
-            both.bits_[y * words_per_row + word] = all;
+    // Down: a pixel stays hidden only if those `margin` above and below it are. Runs of rows are
+    // joined by doubling, so that each window of 2 * margin + 1 takes a handful of passes.
+    Cover both = across;
+    const int window = 2 * margin + 1;
+    for (int reach = 1; reach < window;) {
+        const int step = std::min(reach, window - reach);
+        // Each row now stands for itself and the `reach + step - 1` below it.
+        for (int y = 0; y + step < screen_height; ++y) {
+            std::uint64_t* row = &both.bits_[y * words_per_row];
+            const std::uint64_t* below = row + step * words_per_row;
+            for (int word = 0; word < words_per_row; ++word) row[word] &= below[word];
         }
+        reach += step;
     }
-    return both;
+    // A row stood for the window starting there: move it to the middle, and leave none at the ends.
+    Cover centred;
+    for (int y = margin; y < screen_height - margin; ++y) {
+        std::copy_n(&both.bits_[(y - margin) * words_per_row], words_per_row,
+                    &centred.bits_[y * words_per_row]);
+    }
+    return centred;
 }
 
 void Cover::parts_in_sight(const Box& box, std::vector<Box>& parts) const {
     const Box in_sight = in_sight_of(box);
     if (in_sight.empty()) return;
+    static_assert(square == 8 && screen_width % square == 0);
     const int first_column = in_sight.left / square;
     const int last_column = (in_sight.right - 1) / square;
+    const int first_word = first_column * square / 64, last_word = last_column * square / 64;
     std::size_t row_starts = parts.size();  // where the parts of the row before begin
+    std::vector<Box> stretches;
     for (int row = in_sight.top / square; row * square < in_sight.bottom; ++row) {
         const int top = std::max(row * square, in_sight.top);
         const int bottom = std::min(row * square + square, in_sight.bottom);
-        std::vector<Box> stretches;
+        // A square's pixels of a row are one byte of a word: a row of squares is hidden where the
+        // bytes of all its rows are full.
+        std::array<std::uint64_t, words_per_row> hidden;
+        hidden.fill(~std::uint64_t{});
+        for (int y = row * square; y < std::min(row * square + square, screen_height); ++y) {
+            for (int word = first_word; word <= last_word; ++word) {
+                hidden[word] &= bits_[y * words_per_row + word];
+            }
+        }
+        const auto hides = [&](int column) {
+            return (hidden[column * square / 64] >> (column * square % 64) & 0xff) == 0xff;
+        };
+        stretches.clear();
         for (int column = first_column; column <= last_column;) {
-            if (hides_square(column, row)) {
+            if (hides(column)) {
                 ++column;
                 continue;
             }
             const int first = column;
-            while (column <= last_column && !hides_square(column, row)) ++column;
+            while (column <= last_column && !hides(column)) ++column;
             stretches.push_back({std::max(first * square, in_sight.left), top,
                                  std::min(column * square, in_sight.right), bottom});
         }

@@ -32,7 +32,6 @@ public:
 private:
     static constexpr int words_per_row = (screen_width + 63) / 64;
 
-    bool hides_square(int column, int row) const;
     bool hides_row(int y, int left, int right) const;
 
     std::array<std::uint64_t, words_per_row * screen_height> bits_{};
