@@ -22,7 +22,7 @@ enum class Brush : std::uint8_t {
     plain,     // texel for pixel
     filtered,  // a picture scaled up smoothly, untinted
     smooth,    // scaled, turned or flashing
-    swapped,  // recoloured
+    swapped,   // recoloured
     shimmer,
     upscale,
 };

@@ -502,7 +502,8 @@ void Renderer::draw(const DrawSurface& picture) {
             seen_.push_back(part.box);
         }
     }
-    if (!hot) return batch_.add_picture(found->second, screen, Brush::plain, brightness(), {}, seen_);
+    if (!hot)
+        return batch_.add_picture(found->second, screen, Brush::plain, brightness(), {}, seen_);
     // The heat shimmers a picture that is blurred already: at the surface's resolution, and then
     // scaled up smoothly, it costs a quarter as much without a graphics card and looks the same.
     if (!heat_) heat_.emplace(WindowSize{screen_width / 2, screen_height / 2});

@@ -84,10 +84,10 @@ std::optional<Texels> SpriteCache::frame(Sprite sprite, int frame) {
     // A frame alone takes the edge that the atlas repeats around it, for filtering.
     const Box& plane = known.plane;
     const Box around = wanted.grown(1);
-    const Box part = known.huge ? Box{std::max(around.left, plane.left), std::max(around.top, plane.top),
-                                      std::min(around.right, plane.right),
-                                      std::min(around.bottom, plane.bottom)}
-                                : plane;
+    const Box part =
+        known.huge ? Box{std::max(around.left, plane.left), std::max(around.top, plane.top),
+                         std::min(around.right, plane.right), std::min(around.bottom, plane.bottom)}
+                   : plane;
     const TextureSpace::Key key = TextureSpace::Key(sprite->index) << 32 | (known.huge ? frame : 0);
 
     std::optional<Box> place = space_.use(key);

@@ -66,18 +66,22 @@ void expect_parts_fit(const Cover& cover, const Pixels& pixels, const Box& box) 
     }
     Pixels drawn;
     for (const Box& part : parts) drawn.hide(part);
-    for (int top = seen.top / Cover::square * Cover::square; top < seen.bottom; top += Cover::square) {
+    for (int top = seen.top / Cover::square * Cover::square; top < seen.bottom;
+         top += Cover::square) {
         for (int left = seen.left / Cover::square * Cover::square; left < seen.right;
              left += Cover::square) {
             bool hidden = true;
             for (int y = top; y < top + Cover::square && y < screen_height; ++y) {
-                for (int x = left; x < left + Cover::square; ++x) hidden = hidden && pixels.at(x, y);
+                for (int x = left; x < left + Cover::square; ++x)
+                    hidden = hidden && pixels.at(x, y);
             }
-            for (int y = std::max(top, seen.top); y < std::min(top + Cover::square, seen.bottom); ++y) {
-                for (int x = std::max(left, seen.left); x < std::min(left + Cover::square, seen.right);
-                     ++x) {
+            for (int y = std::max(top, seen.top); y < std::min(top + Cover::square, seen.bottom);
+                 ++y) {
+                for (int x = std::max(left, seen.left);
+                     x < std::min(left + Cover::square, seen.right); ++x) {
                     if (drawn.at(x, y) == hidden) {
-                        ADD_FAILURE() << "pixel " << x << ',' << y << (hidden ? " drawn" : " left out");
+                        ADD_FAILURE()
+                            << "pixel " << x << ',' << y << (hidden ? " drawn" : " left out");
                         return;
                     }
                 }
