@@ -110,10 +110,11 @@ Batch::Batch() {
     glDisable(GL_DITHER);
 }
 
-void Batch::aim(const Target& target, bool fresh) {
+void Batch::aim(const Target& target, bool fresh, bool unseen_left) {
     flush();
     target_ = target;
     fresh_ = fresh;
+    unseen_left_ = unseen_left;
     reduced_ = target.framebuffer && target.framebuffer->texture().width() < target.size.width;
 }
 
@@ -244,7 +245,7 @@ void Batch::open_target(bool covered) {
     const gl::Texture* picture = target_.framebuffer ? &target_.framebuffer->texture() : nullptr;
     glViewport(0, 0, picture ? picture->width() : target_.size.width,
                picture ? picture->height() : target_.size.height);
-    if (std::exchange(fresh_, false) && !covered) glClear(GL_COLOR_BUFFER_BIT);
+    if (std::exchange(fresh_, false) && !covered && !unseen_left_) glClear(GL_COLOR_BUFFER_BIT);
 }
 
 const gl::Program& Batch::program(Brush brush) {

@@ -56,8 +56,9 @@ class Batch {
 public:
     Batch();
 
-    // Quads go to this target from now on. A fresh one starts out transparent.
-    void aim(const Target& target, bool fresh);
+    // Quads go to this target from now on. A fresh one starts out transparent, unless whatever
+    // nothing will be drawn over is never seen.
+    void aim(const Target& target, bool fresh, bool unseen_left = false);
 
     void add(const Quad& quad, const gl::Texture& texture);
     // Covers a part of the target with a whole framebuffer. `setting` is the brush's own uniform.
@@ -100,6 +101,7 @@ private:
 
     Target target_;
     bool fresh_ = false;
+    bool unseen_left_ = false;
     bool reduced_ = false;  // the target holds fewer pixels than it stands for
     const gl::Texture* texture_ = nullptr;
     std::array<float, 2> setting_{};

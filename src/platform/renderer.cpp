@@ -203,7 +203,7 @@ void Renderer::run_pass(const std::vector<DrawCommand>& commands, float brightne
     brightness_ = brightness;
     shader_ = {};
     look_over(commands);
-    batch_.aim(screen_.target, screen_.fresh);
+    batch_.aim(screen_.target, screen_.fresh, screen_hidden_);
     for (std::size_t index = 0; index < commands.size(); ++index) {
         sight_ = &sights_[index];
         next_tile_ = sight_->first;
@@ -339,6 +339,8 @@ void Renderer::look_over(const std::vector<DrawCommand>& commands) {
             cover.hide(mine.front().bounds);
         }
     }
+    // Every pixel that something opaque covers ends up as it paints it.
+    screen_hidden_ = cover.hides(screen);
 }
 
 Renderer::Sight Renderer::sight_of(const Shape& shape, const Cover& cover) {
@@ -475,7 +477,7 @@ void Renderer::draw(const SetTarget& change) {
     }
     surface_ = change.surface;
     if (surface_ == Surface::none) {
-        batch_.aim(screen_.target, screen_.fresh);
+        batch_.aim(screen_.target, screen_.fresh, screen_hidden_);
     } else {
         batch_.aim({&surface(surface_)}, true);
     }
@@ -509,9 +511,10 @@ void Renderer::draw(const DrawSurface& picture) {
     if (!heat_) heat_.emplace(WindowSize{screen_width / 2, screen_height / 2});
     batch_.flush();
     screen_.fresh = batch_.fresh();
-    batch_.aim({&*heat_, {screen_width, screen_height}}, true);
+    // What the picture leaves out lies under what hides it.
+    batch_.aim({&*heat_, {screen_width, screen_height}}, true, true);
     batch_.add_picture(found->second, screen, Brush::shimmer, brightness(), {panic, turns}, seen_);
-    batch_.aim(screen_.target, screen_.fresh);
+    batch_.aim(screen_.target, screen_.fresh, screen_hidden_);
     batch_.add_picture(*heat_, screen, Brush::filtered, 1, {}, seen_);
 }
 

@@ -79,6 +79,7 @@ private:
     int next_tile_ = 0;
 
     Screen screen_;
+    bool screen_hidden_ = false;  // by what is opaque in the pass, so it needs no clearing
     Surface surface_ = Surface::none;
     SetShader shader_;
     float brightness_ = 1;
