@@ -208,7 +208,7 @@ void Batch::close_run() {
 void Batch::draw(const Run& run, int first_quad) {
     // Into a smaller target, texel for pixel would leave every other one out: filtered, the same
     // brush takes in all of them, and stays on Mesa's short cut.
-    const bool filtered = reduced_ && run.brush <= Brush::plain;
+    const bool texel_for_pixel = !reduced_ && run.brush <= Brush::plain;
     const gl::Program& shader = program(run.brush);
     shader.use();
     shader.set("target_size", target_.size.width, target_.size.height);
@@ -217,7 +217,7 @@ void Batch::draw(const Run& run, int first_quad) {
         shader.set(name, setting_[0], setting_[1]);
     }
     texture_->bind();
-    filtered || run.brush > Brush::plain ? gl::Sampler::unbind() : nearest_.bind();
+    texel_for_pixel ? nearest_.bind() : gl::Sampler::unbind();
     // Mesa's software renderer takes indices in batches of at most 1023, and only a batch of
     // whole quads can be drawn as rectangles.
     constexpr int quads_a_call = 170;

@@ -9,7 +9,7 @@
 
 namespace draskel {
 
-// The texture that all art shares: 31 MiB. Rows a power of two apart would all fight over the same
+// The texture that all art shares: 47 MiB. Rows a power of two apart would all fight over the same
 // lines of the processor's cache under the software renderer.
 inline constexpr int art_texture_width = 4000, art_texture_height = 3072;
 
