@@ -38,8 +38,26 @@ Brush join(Brush one, Brush other) {
     return Brush(int(one) | int(other));
 }
 
-// Below this many pixels, painting a run with a costlier brush is better than another draw call.
-constexpr float worth_a_call = screen_width * screen_height / 6;
+// Roughly what a pixel costs each brush without a graphics card, where the cost lies, and what a
+// draw call costs, in the same measure: the processor's instructions.
+constexpr float cost_a_pixel(Brush brush) {
+    switch (brush) {
+        case Brush::copy: return 2;
+        case Brush::opaque:
+        case Brush::white: return 5;
+        case Brush::plain: return 8;
+        case Brush::filtered: return 14;
+        case Brush::smooth: return 40;
+        case Brush::swapped: return 55;
+        case Brush::shimmer: return 75;
+        case Brush::upscale: return 30;
+    }
+    return 0;
+}
+constexpr float cost_a_call = 100'000;
+// A flush draws at most this many runs, the cheapest to join joined, so that a frame takes few
+// draw calls even in a brawl.
+constexpr std::size_t most_runs_a_flush = 5;
 
 void describe_attribute(GLuint location, GLint size, GLenum type, GLsizei stride,
                         std::size_t offset) {
@@ -93,6 +111,17 @@ bool trim_to(Quad& quad, WindowSize size) {
 }
 
 }  // namespace
+
+Batch::Run Batch::joined(const Run& one, const Run& other) {
+    return {join(one.brush, other.brush), one.quads + other.quads, one.area + other.area};
+}
+
+// What painting both with one brush costs more than painting each with its own.
+float Batch::join_cost(const Run& one, const Run& other) {
+    const float both = cost_a_pixel(join(one.brush, other.brush));
+    return (both - cost_a_pixel(one.brush)) * one.area +
+           (both - cost_a_pixel(other.brush)) * other.area;
+}
 
 Batch::Batch() {
     using Style = Quad::Style;
@@ -177,6 +206,17 @@ void Batch::flush() {
     open_target(false);
     upload();
     int first_quad = 0;
+    while (runs_.size() > most_runs_a_flush) {
+        std::size_t cheapest = 0;
+        for (std::size_t run = 1; run + 1 < runs_.size(); ++run) {
+            if (join_cost(runs_[run], runs_[run + 1]) <
+                join_cost(runs_[cheapest], runs_[cheapest + 1])) {
+                cheapest = run;
+            }
+        }
+        runs_[cheapest] = joined(runs_[cheapest], runs_[cheapest + 1]);
+        runs_.erase(runs_.begin() + std::ptrdiff_t(cheapest) + 1);
+    }
     for (const Run& run : runs_) {
         run.brush <= Brush::opaque ? glDisable(GL_BLEND) : glEnable(GL_BLEND);
         draw(run, first_quad);
@@ -192,16 +232,12 @@ void Batch::finish() {
 
 int Batch::take_draw_calls() { return std::exchange(draw_calls_, 0); }
 
-// Joins the newest run to the one before it, unless one that would take a costlier brush is large.
+// Joins the newest run to the one before it, if that costs less than a draw call.
 void Batch::close_run() {
     if (runs_.size() < 2) return;
-    const Run newest = runs_.back();
     Run& before = runs_[runs_.size() - 2];
-    const Brush both = join(before.brush, newest.brush);
-    for (const Run* run : {static_cast<const Run*>(&before), &newest}) {
-        if (run->brush != both && run->area >= worth_a_call) return;
-    }
-    before = {both, before.quads + newest.quads, before.area + newest.area};
+    if (join_cost(before, runs_.back()) > cost_a_call) return;
+    before = joined(before, runs_.back());
     runs_.pop_back();
 }
 

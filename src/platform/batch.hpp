@@ -30,6 +30,8 @@ enum class Brush : std::uint8_t {
 struct Quad {
     struct Corner {
         float x, y, u, v;
+
+        auto operator<=>(const Corner&) const = default;
     };
     struct Style {
         std::array<float, 4> tint{1, 1, 1, 1};  // premultiplied
@@ -88,6 +90,8 @@ private:
         float area;
     };
 
+    static Run joined(const Run& one, const Run& other);
+    static float join_cost(const Run& one, const Run& other);
     void close_run();
     void draw(const Run& run, int first_quad);
     void upload();

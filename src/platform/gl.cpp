@@ -60,6 +60,12 @@ void Texture::write(const Image& image, const Box& part, int x, int y) {
                     &image.at(part.left, part.top));
 }
 
+void Texture::copy(const Framebuffer& from, const Box& part, int x, int y) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from.id_);
+    bind();
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, x, y, part.left, part.top, part.width(), part.height());
+}
+
 void Texture::bind() const { glBindTexture(GL_TEXTURE_2D, id_); }
 
 Framebuffer::Framebuffer(WindowSize size) : texture_(size.width, size.height) {

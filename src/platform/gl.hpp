@@ -9,6 +9,8 @@
 
 namespace draskel::gl {
 
+class Framebuffer;
+
 class Texture : Pinned {
 public:
     Texture(int width, int height);
@@ -16,6 +18,8 @@ public:
 
     // Copies a part of an image in, its top-left corner to (x, y).
     void write(const Image& image, const Box& part, int x, int y);
+    // Copies rows of a framebuffer in as they lie there, the bottom one first, to (x, y).
+    void copy(const Framebuffer& from, const Box& part, int x, int y);
     void bind() const;
 
     int width() const { return width_; }
@@ -41,6 +45,8 @@ public:
     const Texture& texture() const { return texture_; }
 
 private:
+    friend class Texture;
+
     Texture texture_;
     unsigned id_ = 0;
 };

@@ -182,6 +182,7 @@ void Renderer::render(const DrawList& list, const Target& window) {
     }
     run_pass(list.gui, 1);
     if (scaled) present(gui_place, window, world_place == gui_place);
+    draw_poses();
 
     fetch_room_art(list);
     cache_.release();
@@ -301,7 +302,7 @@ void Renderer::look_over(const std::vector<DrawCommand>& commands) {
                              : hiding != under.end() ? hiding->second
                                                      : nothing;
         const std::vector<Shape>& mine = shapes[index];
-        if (const auto* map = std::get_if<DrawTiles>(&commands[index])) {
+        if (std::holds_alternative<DrawTiles>(commands[index])) {
             // Later tiles of a map lie over earlier ones where they overlap.
             shown.assign(mine.size(), true);
             for (std::size_t tile = mine.size(); tile-- > 0;) {
@@ -385,6 +386,8 @@ void Renderer::draw_sprite(const DrawSprite& sprite, std::span<const Part> parts
     quad.style.flash = flash;
     quad.brush = whole_texels(sprite) && !flash ? Brush::plain : Brush::smooth;
     recolour(quad, sprite.sprite);
+    const bool posable = quad.brush >= Brush::smooth && !flash && surface_ == Surface::none;
+    if (parts.empty() && posable && draw_posed(quad, sprite.sprite, index)) return;
     show_texels(quad, cached(sprite.sprite, index));
     if (parts.empty()) {
         const Cells* cells = cache_.known_cells(sprite.sprite, index);
@@ -438,6 +441,77 @@ void Renderer::draw_by_cells(const DrawSprite& sprite, const FrameInfo& frame, c
         }
         batch_.add(piece, cache_.texture());
     });
+}
+
+// Larger poses are too few to be worth their room in the texture.
+constexpr int largest_pose = 256;
+// Where the poses of a frame are drawn, before they are copied into the texture.
+constexpr int pose_sheet_size = 512;
+
+// Draws a pose from the texture if it is there, and else sees that it gets there if it stays.
+bool Renderer::draw_posed(const Quad& quad, Sprite sprite, int frame) {
+    const Box bounds = bounds_of(quad.corners);
+    if (bounds.width() > largest_pose || bounds.height() > largest_pose) return false;
+    const Pose pose{sprite->index, frame, quad.corners, quad.style.feather, quad.style.shifts};
+    posed_now_.insert(pose);
+    const auto key = pose_keys_.find(pose);
+    const std::optional<Box> place =
+        key == pose_keys_.end() ? std::nullopt : cache_.drawn(key->second);
+    if (!place) {
+        if (posed_before_.contains(pose)) to_pose_.push_back({pose, quad, sprite, frame});
+        return false;
+    }
+    const float left = bounds.left, top = bounds.top, right = bounds.right, bottom = bounds.bottom;
+    // The copy lies upside down in the texture, as the sheet's rows do.
+    Quad posed{.corners = {{{left, top, float(place->left), float(place->bottom)},
+                            {right, top, float(place->right), float(place->bottom)},
+                            {right, bottom, float(place->right), float(place->top)},
+                            {left, bottom, float(place->left), float(place->top)}}},
+               .style = {.tint = quad.style.tint},
+               .area = quad.area};
+    batch_.add(posed, cache_.texture());
+    return true;
+}
+
+// Draws the frame's new poses into the sheet, and copies them into the texture from there.
+void Renderer::draw_poses() {
+    std::swap(posed_before_, posed_now_);
+    posed_now_.clear();
+    if (to_pose_.empty()) return;
+    constexpr int sheet = pose_sheet_size;
+    if (!pose_sheet_) pose_sheet_.emplace(WindowSize{sheet, sheet});
+    if (pose_keys_.size() > 4096) pose_keys_.clear();  // those left in the texture fall out
+    batch_.aim({&*pose_sheet_, {sheet, sheet}}, true);
+    std::vector<std::pair<TextureSpace::Key, Box>> laid;  // in the sheet
+    int x = 0, y = 0, shelf = 0;
+    for (const auto& [pose, quad, sprite, frame] : to_pose_) {
+        const auto known = pose_keys_.find(pose);
+        if (known != pose_keys_.end() && cache_.drawn(known->second)) continue;  // shown twice
+        const Box bounds = bounds_of(quad.corners);
+        if (x + bounds.width() > sheet) x = 0, y += std::exchange(shelf, 0);
+        if (y + bounds.height() > sheet) break;  // the rest wait for another frame
+        const TextureSpace::Key key = pose_keys_[pose] = next_pose_key_++;
+        Quad piece = quad;
+        for (Quad::Corner& corner : piece.corners) {
+            corner.x += float(x - bounds.left);
+            corner.y += float(y - bounds.top);
+        }
+        piece.style.tint = {1, 1, 1, 1};
+        show_texels(piece, cached(sprite, frame));
+        batch_.add(piece, cache_.texture());
+        laid.emplace_back(key, bounds.moved(x - bounds.left, y - bounds.top));
+        x += bounds.width();
+        shelf = std::max(shelf, bounds.height());
+    }
+    batch_.finish();
+    to_pose_.clear();
+    for (const auto& [key, box] : laid) {
+        const std::optional<Box> place = cache_.make_room(key, box.width(), box.height());
+        if (!place) return;
+        // The sheet's rows count from its bottom.
+        cache_.copy_in(*pose_sheet_, {box.left, sheet - box.bottom, box.right, sheet - box.top},
+                       place->left, place->top);
+    }
 }
 
 void Renderer::draw(const DrawRectangle& rectangle) {

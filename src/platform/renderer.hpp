@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 
 #include "engine/draw_list.hpp"
 #include "platform/batch.hpp"
@@ -40,6 +41,25 @@ private:
         bool opaque = false;
     };
 
+    // A turned or scaled frame as it lies on the screen. While it stays there, it is drawn texel
+    // for pixel from a copy in the texture of how it was drawn once: the HUD leans by a degree and
+    // the touch buttons are enlarged, and without a graphics card such pixels cost several times as
+    // much as the rest.
+    struct Pose {
+        int sprite = 0, frame = 0;
+        std::array<Quad::Corner, 4> corners;  // texels counted from the frame's (0, 0)
+        std::int16_t feather = 0;
+        std::array<std::array<std::int16_t, 4>, swatches_per_column> shifts{};
+
+        auto operator<=>(const Pose&) const = default;
+    };
+    struct Posing {
+        Pose pose;
+        Quad quad;
+        Sprite sprite;
+        int frame;
+    };
+
     void look_over(const std::vector<DrawCommand>& commands);
     Sight sight_of(const Shape& shape, const Cover& cover);
 
@@ -51,6 +71,8 @@ private:
     void draw_sprite(const DrawSprite& sprite, std::span<const Part> parts = {});
     void draw_by_cells(const DrawSprite& sprite, const FrameInfo& frame, const Quad& whole,
                        const Cells& cells, bool slanted);
+    bool draw_posed(const Quad& quad, Sprite sprite, int frame);
+    void draw_poses();
     void draw(const DrawRectangle& rectangle);
     void draw(const DrawTiles& map);
     void draw(const SetTarget& change);
@@ -68,6 +90,12 @@ private:
     std::map<Surface, gl::Framebuffer> surfaces_;
     std::optional<gl::Framebuffer> unscaled_;  // the picture, when the window is another size
     std::optional<gl::Framebuffer> heat_;      // a surface's picture as it shimmers
+    std::optional<gl::Framebuffer> pose_sheet_;
+
+    std::set<Pose> posed_now_, posed_before_;  // in this frame and the last
+    std::map<Pose, TextureSpace::Key> pose_keys_;
+    TextureSpace::Key next_pose_key_ = SpriteCache::first_drawn_key;
+    std::vector<Posing> to_pose_;  // in the texture at the end of the frame
 
     std::shared_ptr<const std::vector<Sprite>> room_art_;  // as last fetched
 

@@ -51,6 +51,18 @@ public:
 
     void release() { space_.release(); }
 
+    // Room for a picture drawn into the texture rather than read from an atlas, under a key of its
+    // own, and where it lies for as long as it stays.
+    std::optional<Box> make_room(TextureSpace::Key key, int width, int height) {
+        return space_.place(key, width, height);
+    }
+    std::optional<Box> drawn(TextureSpace::Key key) { return space_.use(key); }
+    // The keys that are free for such pictures: no frame of an atlas takes one.
+    static constexpr TextureSpace::Key first_drawn_key = TextureSpace::Key{1} << 62;
+    void copy_in(const gl::Framebuffer& from, const Box& rows, int x, int y) {
+        texture_.copy(from, rows, x, y);
+    }
+
     // Whether the frame is known to hide all that lies behind it, from an atlas already read.
     bool known_opaque(Sprite sprite, int frame) const;
     // The squares of a large frame of an atlas already read; none for a small one.

@@ -43,6 +43,17 @@ Box extent(const Image& image, Colour colour) {
     return box.empty() ? Box{} : box;
 }
 
+// The largest difference in any channel of any pixel.
+int difference(const Image& one, const Image& other) {
+    int most = 0;
+    for (std::size_t pixel = 0; pixel < one.pixels.size(); ++pixel) {
+        const Pixel a = one.pixels[pixel], b = other.pixels[pixel];
+        most = std::max({most, std::abs(a.red - b.red), std::abs(a.green - b.green),
+                         std::abs(a.blue - b.blue)});
+    }
+    return most;
+}
+
 class Rendering : public testing::Test {
 protected:
     Image draw(std::vector<DrawCommand> commands) { return easel->render({std::move(commands)}); }
@@ -121,6 +132,52 @@ TEST_F(Rendering, SwapsAPaletteWithoutAFringe) {
                 ElementsAre(Shows(0x0000ff), Shows(0x000080), Shows(0x000080), Shows(0xff0000)));
     EXPECT_THAT(image.at(0, 1), Shows(0xff0000)) << "drawn for no palette";
     EXPECT_THAT(image.at(0, 2), Shows(0xff0000)) << "no such column";
+}
+
+TEST_F(Rendering, DrawsATurnedOrScaledFrameThatStaysPutFromACopyThatLooksTheSame) {
+    Image art(24, 16);
+    for (int y = 0; y < art.height; ++y) {
+        for (int x = 0; x < art.width; ++x) {
+            const auto level = [](int value) { return std::uint8_t(value); };
+            art.at(x, y) = x + y < 6
+                               ? Pixel{}
+                               : Pixel::opaque({level(x * 10), level(y * 15), level(250 - x * 9)});
+        }
+    }
+    const Sprite sprite = easel.sprite(art, {{0, 0, 24, 16, -12, -8}});
+    const Sprite wall = easel.block(960, 540, blue);
+    const Sprite shade = easel.block(480, 540, black);
+    DrawSprite cases[] = {
+        {.x = 700, .y = 100, .angle = 1, .blend = red, .alpha = 0.5},
+        {.x = 100, .y = 60, .angle = 1},
+        {.x = 640.5, .y = 300.25, .xscale = 1.5, .yscale = -1.5},
+        {.x = 800.3, .y = 400.7, .xscale = -1, .angle = -18.6},
+    };
+    for (DrawSprite& how : cases) {
+        how.sprite = sprite;
+        const std::vector<DrawCommand> commands{DrawSprite{wall}, how,
+                                                DrawSprite{.sprite = shade, .alpha = 0.5}};
+        const Image direct = draw(commands);
+        const int calls = easel->draw_calls();
+        draw(commands);
+        const Image posed = draw(commands);
+        EXPECT_EQ(easel->draw_calls(), calls - 1) << "drawn texel for pixel, with the shade";
+        EXPECT_LE(difference(posed, direct), 2);
+    }
+
+    // A pose is of its colours too.
+    const Sprite palette = easel.palette({{red, white, white, white, white, white},
+                                          {blue, white, white, white, white, white},
+                                          {green, white, white, white, white, white}});
+    Image swatch(16, 48, Pixel::opaque(black));
+    swatch.paste(Image(16, 32, Pixel::opaque(red)), 0, 0);
+    const Sprite swatched = easel.sprite(swatch, {}, palette);
+    Image image(0, 0);
+    for (const int column : {1, 1, 1, 2}) {
+        image = draw({SetShader{Shader::shd_palette, palette, column},
+                      DrawSprite{.sprite = swatched, .x = 100, .y = 100, .angle = 1}});
+    }
+    EXPECT_THAT(image.at(108, 108), Shows(0x00ff00));
 }
 
 TEST_F(Rendering, DrawsTilesThatReachInFromOutsideTheScreen) {
