@@ -467,7 +467,9 @@ bool Renderer::draw_posed(const Quad& quad, Sprite sprite, int frame) {
                             {right, top, float(place->right), float(place->bottom)},
                             {right, bottom, float(place->right), float(place->top)},
                             {left, bottom, float(place->left), float(place->top)}}},
-               .style = {.tint = quad.style.tint},
+               .style = {.tint = quad.style.tint,
+                         .frame = {short(place->left), short(place->top), short(place->right),
+                                   short(place->bottom)}},
                .area = quad.area};
     batch_.add(posed, cache_.texture());
     return true;

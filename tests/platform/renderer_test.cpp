@@ -43,10 +43,10 @@ Box extent(const Image& image, Colour colour) {
     return box.empty() ? Box{} : box;
 }
 
-// The largest difference in any channel of any pixel.
-int difference(const Image& one, const Image& other) {
+// The largest difference in any channel of any pixel, in the rows above `bottom`.
+int difference(const Image& one, const Image& other, int bottom = screen_height) {
     int most = 0;
-    for (std::size_t pixel = 0; pixel < one.pixels.size(); ++pixel) {
+    for (std::size_t pixel = 0; pixel < std::size_t(bottom * one.width); ++pixel) {
         const Pixel a = one.pixels[pixel], b = other.pixels[pixel];
         most = std::max({most, std::abs(a.red - b.red), std::abs(a.green - b.green),
                          std::abs(a.blue - b.blue)});
@@ -164,6 +164,16 @@ TEST_F(Rendering, DrawsATurnedOrScaledFrameThatStaysPutFromACopyThatLooksTheSame
         EXPECT_EQ(easel->draw_calls(), calls - 1) << "drawn texel for pixel, with the shade";
         EXPECT_LE(difference(posed, direct), 2);
     }
+
+    // In one draw call with a frame that is drawn turned, as a brawl would have it.
+    const DrawSprite posing{.sprite = sprite, .x = 300, .y = 200, .angle = 1};
+    Image direct(0, 0), posed(0, 0);
+    for (const float x : {100, 200, 300}) {
+        posed = draw({DrawSprite{wall}, posing,
+                      DrawSprite{.sprite = sprite, .x = x, .y = 500, .angle = 30}});
+        if (x == 100) direct = posed;
+    }
+    EXPECT_LE(difference(posed, direct, 470), 2);
 
     // A pose is of its colours too.
     const Sprite palette = easel.palette({{red, white, white, white, white, white},
