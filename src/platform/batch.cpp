@@ -147,6 +147,17 @@ void Batch::aim(const Target& target, bool fresh, bool unseen_left) {
     reduced_ = target.framebuffer && target.framebuffer->texture().width() < target.size.width;
 }
 
+void Batch::clear(const Box& part) {
+    flush();
+    open_target(true);
+    const int height =
+        target_.framebuffer ? target_.framebuffer->texture().height() : target_.size.height;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(part.left, height - part.bottom, part.width(), part.height());
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+}
+
 void Batch::add(const Quad& given, const gl::Texture& texture) {
     Quad quad = given;
     if (!trim_to(quad, target_.size)) return;

@@ -62,6 +62,9 @@ public:
     // nothing will be drawn over is never seen.
     void aim(const Target& target, bool fresh, bool unseen_left = false);
 
+    // Makes a part of the target transparent, before whatever is added after.
+    void clear(const Box& part);
+
     void add(const Quad& quad, const gl::Texture& texture);
     // Covers a part of the target with a whole framebuffer. `setting` is the brush's own uniform.
     // With `parts`, only those parts of `where` are drawn.

@@ -182,7 +182,9 @@ void Renderer::render(const DrawList& list, const Target& window) {
     }
     run_pass(list.gui, 1);
     if (scaled) present(gui_place, window, world_place == gui_place);
-    draw_poses();
+    make_poses();
+    std::swap(posed_before_, posed_now_);
+    posed_now_.clear();
 
     fetch_room_art(list);
     cache_.release();
@@ -204,6 +206,7 @@ void Renderer::run_pass(const std::vector<DrawCommand>& commands, float brightne
     brightness_ = brightness;
     shader_ = {};
     look_over(commands);
+    pose_for_surfaces(commands);
     batch_.aim(screen_.target, screen_.fresh, screen_hidden_);
     for (std::size_t index = 0; index < commands.size(); ++index) {
         sight_ = &sights_[index];
@@ -371,8 +374,31 @@ void Renderer::draw(const DrawSprite& sprite) {
 
 // With `parts`, only the parts of the screen that they cover.
 void Renderer::draw_sprite(const DrawSprite& sprite, std::span<const Part> parts) {
-    if (!sprite.sprite || !(sprite.alpha > 0)) return;
+    std::optional<Quad> quad = quad_of(sprite);
+    if (!quad) return;
     const int index = sprite.sprite.frame_at(sprite.frame);
+    const bool flash = quad->style.flash != 0;
+    if (surface_ == Surface::none) {
+        const bool posable = quad->brush >= Brush::smooth && !flash;
+        if (parts.empty() && posable && draw_posed(*quad, sprite.sprite, index)) return;
+        show_texels(*quad, cached(sprite.sprite, index));
+    } else {
+        const std::optional<Posing> posing = quad->brush == Brush::plain && texel_for_pixel(sprite)
+                                                 ? posing_of(*quad, sprite.sprite, index, true)
+                                                 : std::nullopt;
+        const std::optional<Box> place = posing ? place_of(posing->pose) : std::nullopt;
+        if (place) {
+            quad = posed_quad(*posing, *place);
+        } else {
+            show_texels(*quad, cached(sprite.sprite, index));
+        }
+    }
+    draw_quad(sprite, *quad, parts);
+}
+
+// The quad of a sprite, but for where its texels lie: those are counted from its frame's (0, 0).
+std::optional<Quad> Renderer::quad_of(const DrawSprite& sprite) const {
+    if (!sprite.sprite || !(sprite.alpha > 0)) return std::nullopt;
     const FrameInfo frame = frame_drawn(sprite);
     // A slanted edge is faded out over one more texel, or it would be jagged.
     const bool slanted = std::fmod(sprite.angle, 90.f) != 0;
@@ -380,19 +406,21 @@ void Renderer::draw_sprite(const DrawSprite& sprite, std::span<const Part> parts
 
     Quad quad{.corners = corners_of(sprite, frame, slanted ? 0.5f : 0)};
     quad.area = area_in_sight(quad.corners);
-    if (!(quad.area > 0) || frame.width == 0 || frame.height == 0) return;
+    if (!(quad.area > 0) || frame.width == 0 || frame.height == 0) return std::nullopt;
     quad.style.tint = tint(sprite.blend, sprite.alpha);
     quad.style.feather = slanted;
     quad.style.flash = flash;
     quad.brush = whole_texels(sprite) && !flash ? Brush::plain : Brush::smooth;
     recolour(quad, sprite.sprite);
-    const bool posable = quad.brush >= Brush::smooth && !flash && surface_ == Surface::none;
-    if (parts.empty() && posable && draw_posed(quad, sprite.sprite, index)) return;
-    show_texels(quad, cached(sprite.sprite, index));
+    return quad;
+}
+
+void Renderer::draw_quad(const DrawSprite& sprite, const Quad& quad, std::span<const Part> parts) {
+    const int index = sprite.sprite.frame_at(sprite.frame);
     if (parts.empty()) {
         const Cells* cells = cache_.known_cells(sprite.sprite, index);
         if (cells && !texel_for_pixel(sprite)) {
-            return draw_by_cells(sprite, frame, quad, *cells, slanted);
+            return draw_by_cells(sprite, frame_drawn(sprite), quad, *cells, quad.style.feather);
         }
         return batch_.add(quad, cache_.texture());
     }
@@ -445,69 +473,130 @@ void Renderer::draw_by_cells(const DrawSprite& sprite, const FrameInfo& frame, c
 
 // Larger poses are too few to be worth their room in the texture.
 constexpr int largest_pose = 256;
-// Where the poses of a frame are drawn, before they are copied into the texture.
-constexpr int pose_sheet_size = 512;
+// Where poses are drawn, before they are copied into the texture.
+constexpr int pose_sheet_size = 1024;
 
-// Draws a pose from the texture if it is there, and else sees that it gets there if it stays.
-bool Renderer::draw_posed(const Quad& quad, Sprite sprite, int frame) {
-    const Box bounds = bounds_of(quad.corners);
-    if (bounds.width() > largest_pose || bounds.height() > largest_pose) return false;
-    const Pose pose{sprite->index, frame, quad.corners, quad.style.feather, quad.style.shifts};
-    posed_now_.insert(pose);
+// A quad's pose on the target it is drawn to. Into a surface, which holds a pixel for every two of
+// the screen's each way, any frame is posed; its key then says only which of the four ways it lies
+// on those pixels, and four poses serve it wherever it is drawn.
+std::optional<Renderer::Posing> Renderer::posing_of(const Quad& quad, Sprite sprite, int frame,
+                                                    bool halved) {
+    Posing posing{
+        .pose = {sprite->index, frame, quad.corners, quad.style.feather, quad.style.shifts, halved},
+        .quad = quad,
+        .sprite = sprite,
+        .frame = frame,
+        .scale = halved ? 0.5f : 1};
+    std::array<Quad::Corner, 4> placed = quad.corners;
+    for (Quad::Corner& corner : placed) {
+        corner.x *= posing.scale;
+        corner.y *= posing.scale;
+    }
+    posing.box = bounds_of(placed);
+    const int largest = halved ? pose_sheet_size : largest_pose;
+    if (posing.box.width() > largest || posing.box.height() > largest) return std::nullopt;
+    if (halved) {
+        const float left = 2 * float(posing.box.left), top = 2 * float(posing.box.top);
+        for (Quad::Corner& corner : posing.pose.corners) {
+            corner.x -= left;
+            corner.y -= top;
+        }
+    }
+    return posing;
+}
+
+// The quad that draws a pose from where it lies in the texture, upside down as the sheet's rows.
+Quad Renderer::posed_quad(const Posing& posing, const Box& place) {
+    const float scale = 1 / posing.scale;
+    const float left = float(posing.box.left) * scale, top = float(posing.box.top) * scale,
+                right = float(posing.box.right) * scale, bottom = float(posing.box.bottom) * scale;
+    return {.corners = {{{left, top, float(place.left), float(place.bottom)},
+                         {right, top, float(place.right), float(place.bottom)},
+                         {right, bottom, float(place.right), float(place.top)},
+                         {left, bottom, float(place.left), float(place.top)}}},
+            .style = {.tint = posing.quad.style.tint,
+                      .frame = {short(place.left), short(place.top), short(place.right),
+                                short(place.bottom)}},
+            .area = posing.quad.area};
+}
+
+std::optional<Box> Renderer::place_of(const Pose& pose) {
     const auto key = pose_keys_.find(pose);
-    const std::optional<Box> place =
-        key == pose_keys_.end() ? std::nullopt : cache_.drawn(key->second);
+    return key == pose_keys_.end() ? std::nullopt : cache_.drawn(key->second);
+}
+
+// Draws a turned or scaled frame from its pose if that is in the texture, and else sees that it
+// gets there if the frame stays where it is.
+bool Renderer::draw_posed(const Quad& quad, Sprite sprite, int frame) {
+    const std::optional<Posing> posing = posing_of(quad, sprite, frame, false);
+    if (!posing) return false;
+    posed_now_.insert(posing->pose);
+    const std::optional<Box> place = place_of(posing->pose);
     if (!place) {
-        if (posed_before_.contains(pose)) to_pose_.push_back({pose, quad, sprite, frame});
+        if (posed_before_.contains(posing->pose)) to_pose_.push_back(*posing);
         return false;
     }
-    const float left = bounds.left, top = bounds.top, right = bounds.right, bottom = bounds.bottom;
-    // The copy lies upside down in the texture, as the sheet's rows do.
-    Quad posed{.corners = {{{left, top, float(place->left), float(place->bottom)},
-                            {right, top, float(place->right), float(place->bottom)},
-                            {right, bottom, float(place->right), float(place->top)},
-                            {left, bottom, float(place->left), float(place->top)}}},
-               .style = {.tint = quad.style.tint,
-                         .frame = {short(place->left), short(place->top), short(place->right),
-                                   short(place->bottom)}},
-               .area = quad.area};
-    batch_.add(posed, cache_.texture());
+    batch_.add(posed_quad(*posing, *place), cache_.texture());
     return true;
 }
 
-// Draws the frame's new poses into the sheet, and copies them into the texture from there.
-void Renderer::draw_poses() {
-    std::swap(posed_before_, posed_now_);
-    posed_now_.clear();
+// Poses what the pass draws into surfaces, before it draws it from them.
+void Renderer::pose_for_surfaces(const std::vector<DrawCommand>& commands) {
+    Surface target = Surface::none;
+    for (std::size_t index = 0; index < commands.size(); ++index) {
+        if (const auto* change = std::get_if<SetTarget>(&commands[index])) target = change->surface;
+        if (const auto* shader = std::get_if<SetShader>(&commands[index])) shader_ = *shader;
+        const auto* sprite = std::get_if<DrawSprite>(&commands[index]);
+        if (!sprite || target == Surface::none || sights_[index].kind == Sight::hidden) continue;
+        if (!texel_for_pixel(*sprite) || !sprite->sprite || !(sprite->alpha > 0)) continue;
+        const int frame = sprite->sprite.frame_at(sprite->frame);
+        const std::optional<Quad> quad = quad_of(*sprite);
+        if (!quad || quad->brush != Brush::plain) continue;
+        const std::optional<Posing> posing = posing_of(*quad, sprite->sprite, frame, true);
+        if (posing && !place_of(posing->pose)) to_pose_.push_back(*posing);
+    }
+    shader_ = {};
+    make_poses();
+}
+
+// Draws the new poses into the sheet, and copies them into the texture from there.
+void Renderer::make_poses() {
     if (to_pose_.empty()) return;
     constexpr int sheet = pose_sheet_size;
     if (!pose_sheet_) pose_sheet_.emplace(WindowSize{sheet, sheet});
     if (pose_keys_.size() > 4096) pose_keys_.clear();  // those left in the texture fall out
-    batch_.aim({&*pose_sheet_, {sheet, sheet}}, true);
-    std::vector<std::pair<TextureSpace::Key, Box>> laid;  // in the sheet
+    // Laid out in rows from the sheet's top, which is cleared only as far down as they reach.
+    std::vector<std::pair<const Posing*, Box>> laid;
     int x = 0, y = 0, shelf = 0;
-    for (const auto& [pose, quad, sprite, frame] : to_pose_) {
-        const auto known = pose_keys_.find(pose);
+    for (const Posing& posing : to_pose_) {
+        const Box& box = posing.box;
+        if (x + box.width() > sheet) x = 0, y += std::exchange(shelf, 0);
+        if (y + box.height() > sheet) break;  // the rest wait for another frame
+        laid.emplace_back(&posing, box.moved(x - box.left, y - box.top));
+        x += box.width();
+        shelf = std::max(shelf, box.height());
+    }
+    batch_.aim({&*pose_sheet_, {sheet, sheet}}, false);
+    batch_.clear({0, 0, sheet, y + shelf});
+    std::vector<std::pair<TextureSpace::Key, Box>> drawn;
+    for (const auto& [posing, box] : laid) {
+        const auto known = pose_keys_.find(posing->pose);
         if (known != pose_keys_.end() && cache_.drawn(known->second)) continue;  // shown twice
-        const Box bounds = bounds_of(quad.corners);
-        if (x + bounds.width() > sheet) x = 0, y += std::exchange(shelf, 0);
-        if (y + bounds.height() > sheet) break;  // the rest wait for another frame
-        const TextureSpace::Key key = pose_keys_[pose] = next_pose_key_++;
-        Quad piece = quad;
+        Quad piece = posing->quad;
         for (Quad::Corner& corner : piece.corners) {
-            corner.x += float(x - bounds.left);
-            corner.y += float(y - bounds.top);
+            corner.x = corner.x * posing->scale + float(box.left - posing->box.left);
+            corner.y = corner.y * posing->scale + float(box.top - posing->box.top);
         }
         piece.style.tint = {1, 1, 1, 1};
-        show_texels(piece, cached(sprite, frame));
+        // Into a surface, a frame is filtered as it is drawn smaller.
+        if (posing->pose.halved) piece.brush = Brush::filtered;
+        show_texels(piece, cached(posing->sprite, posing->frame));
         batch_.add(piece, cache_.texture());
-        laid.emplace_back(key, bounds.moved(x - bounds.left, y - bounds.top));
-        x += bounds.width();
-        shelf = std::max(shelf, bounds.height());
+        drawn.emplace_back(pose_keys_[posing->pose] = next_pose_key_++, box);
     }
     batch_.finish();
     to_pose_.clear();
-    for (const auto& [key, box] : laid) {
+    for (const auto& [key, box] : drawn) {
         const std::optional<Box> place = cache_.make_room(key, box.width(), box.height());
         if (!place) return;
         // The sheet's rows count from its bottom.

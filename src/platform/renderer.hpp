@@ -50,6 +50,7 @@ private:
         std::array<Quad::Corner, 4> corners;  // texels counted from the frame's (0, 0)
         std::int16_t feather = 0;
         std::array<std::array<std::int16_t, 4>, swatches_per_column> shifts{};
+        bool halved = false;  // drawn into a surface
 
         auto operator<=>(const Pose&) const = default;
     };
@@ -57,7 +58,9 @@ private:
         Pose pose;
         Quad quad;
         Sprite sprite;
-        int frame;
+        int frame = 0;
+        Box box;          // where it lies, in its target's own pixels
+        float scale = 1;  // from the screen's pixels to those
     };
 
     void look_over(const std::vector<DrawCommand>& commands);
@@ -69,10 +72,16 @@ private:
 
     void draw(const DrawSprite& sprite);
     void draw_sprite(const DrawSprite& sprite, std::span<const Part> parts = {});
+    std::optional<Quad> quad_of(const DrawSprite& sprite) const;
+    void draw_quad(const DrawSprite& sprite, const Quad& quad, std::span<const Part> parts);
     void draw_by_cells(const DrawSprite& sprite, const FrameInfo& frame, const Quad& whole,
                        const Cells& cells, bool slanted);
+    std::optional<Posing> posing_of(const Quad& quad, Sprite sprite, int frame, bool halved);
+    static Quad posed_quad(const Posing& posing, const Box& place);
+    std::optional<Box> place_of(const Pose& pose);
     bool draw_posed(const Quad& quad, Sprite sprite, int frame);
-    void draw_poses();
+    void pose_for_surfaces(const std::vector<DrawCommand>& commands);
+    void make_poses();
     void draw(const DrawRectangle& rectangle);
     void draw(const DrawTiles& map);
     void draw(const SetTarget& change);
@@ -95,7 +104,7 @@ private:
     std::set<Pose> posed_now_, posed_before_;  // in this frame and the last
     std::map<Pose, TextureSpace::Key> pose_keys_;
     TextureSpace::Key next_pose_key_ = SpriteCache::first_drawn_key;
-    std::vector<Posing> to_pose_;  // in the texture at the end of the frame
+    std::vector<Posing> to_pose_;
 
     std::shared_ptr<const std::vector<Sprite>> room_art_;  // as last fetched
 

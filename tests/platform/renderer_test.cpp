@@ -226,6 +226,34 @@ TEST_F(Rendering, ASurfaceStartsEmptyAndShimmersMoreAsPanicGrows) {
     EXPECT_FALSE(hot.pixels == shimmered(1, 1.5).pixels);
 }
 
+TEST_F(Rendering, DrawsIntoASurfaceAtHalfTheSizeFilteredWhereverItLies) {
+    // Quarters of red, blue, green and white, each edge repeated around them as the baker does.
+    // Each pixel of the surface takes in two texels each way: where they are of two colours, both.
+    Image art(22, 12, Pixel::opaque(red));
+    art.paste(Image(11, 6, Pixel::opaque(blue)), 11, 0);
+    art.paste(Image(11, 6, Pixel::opaque(green)), 0, 6);
+    art.paste(Image(11, 6, Pixel::opaque(white)), 11, 6);
+    const Sprite sprite = easel.sprite(art, {{1, 1, 20, 10}});
+    const struct {
+        float x, y;
+        Box red, blue, green, white;
+    } cases[] = {
+        {100, 50, {100, 50, 110, 54}, {110, 50, 120, 54}, {100, 56, 110, 60}, {110, 56, 120, 60}},
+        {101, 51, {100, 52, 110, 56}, {112, 52, 120, 56}, {100, 56, 110, 62}, {112, 56, 120, 62}},
+    };
+    for (const auto& [x, y, reds, blues, greens, whites] : cases) {
+        for (int again = 0; again < 2; ++again) {
+            const Image image =
+                draw({SetTarget{backdrop}, DrawSprite{.sprite = sprite, .x = x, .y = y},
+                      SetTarget{}, DrawSurface{backdrop}});
+            EXPECT_EQ(extent(image, red), reds);
+            EXPECT_EQ(extent(image, blue), blues);
+            EXPECT_EQ(extent(image, green), greens);
+            EXPECT_EQ(extent(image, white), whites);
+        }
+    }
+}
+
 TEST_F(Rendering, KeepsThePictureSixteenToNineAndDimsOnlyTheWorld) {
     const struct {
         WindowSize window;
