@@ -206,7 +206,7 @@ void Renderer::run_pass(const std::vector<DrawCommand>& commands, float brightne
     brightness_ = brightness;
     shader_ = {};
     look_over(commands);
-    pose_for_surfaces(commands);
+    pose_for_pass(commands);
     batch_.aim(screen_.target, screen_.fresh, screen_hidden_);
     for (std::size_t index = 0; index < commands.size(); ++index) {
         sight_ = &sights_[index];
@@ -377,23 +377,21 @@ void Renderer::draw_sprite(const DrawSprite& sprite, std::span<const Part> parts
     std::optional<Quad> quad = quad_of(sprite);
     if (!quad) return;
     const int index = sprite.sprite.frame_at(sprite.frame);
-    const bool flash = quad->style.flash != 0;
-    if (surface_ == Surface::none) {
-        const bool posable = quad->brush >= Brush::smooth && !flash;
-        if (parts.empty() && posable && draw_posed(*quad, sprite.sprite, index)) return;
-        show_texels(*quad, cached(sprite.sprite, index));
-    } else {
-        const std::optional<Posing> posing = quad->brush == Brush::plain && texel_for_pixel(sprite)
-                                                 ? posing_of(*quad, sprite.sprite, index, true)
-                                                 : std::nullopt;
-        const std::optional<Box> place = posing ? place_of(posing->pose) : std::nullopt;
-        if (place) {
-            quad = posed_quad(*posing, *place);
-        } else {
-            show_texels(*quad, cached(sprite.sprite, index));
+    const std::optional<Fit> fit = fit_of(sprite, *quad, surface_ != Surface::none);
+    if (fit == Fit::turned) {
+        if (parts.empty() && draw_posed(*quad, sprite.sprite, index)) return;
+    } else if (fit) {
+        const std::optional<Posing> posing = posing_of(*quad, sprite.sprite, index, *fit);
+        if (const std::optional<Box> place = posing ? place_of(posing->pose) : std::nullopt) {
+            return draw_parts(posed_quad(*posing, *place), parts);
         }
     }
-    draw_quad(sprite, *quad, parts);
+    show_texels(*quad, cached(sprite.sprite, index));
+    const Cells* cells = cache_.known_cells(sprite.sprite, index);
+    if (parts.empty() && cells && !texel_for_pixel(sprite)) {
+        return draw_by_cells(sprite, frame_drawn(sprite), *quad, *cells, quad->style.feather);
+    }
+    draw_parts(*quad, parts);
 }
 
 // The quad of a sprite, but for where its texels lie: those are counted from its frame's (0, 0).
@@ -415,15 +413,9 @@ std::optional<Quad> Renderer::quad_of(const DrawSprite& sprite) const {
     return quad;
 }
 
-void Renderer::draw_quad(const DrawSprite& sprite, const Quad& quad, std::span<const Part> parts) {
-    const int index = sprite.sprite.frame_at(sprite.frame);
-    if (parts.empty()) {
-        const Cells* cells = cache_.known_cells(sprite.sprite, index);
-        if (cells && !texel_for_pixel(sprite)) {
-            return draw_by_cells(sprite, frame_drawn(sprite), quad, *cells, quad.style.feather);
-        }
-        return batch_.add(quad, cache_.texture());
-    }
+// With no parts, the whole quad.
+void Renderer::draw_parts(const Quad& quad, std::span<const Part> parts) {
+    if (parts.empty()) return batch_.add(quad, cache_.texture());
 
     // Upright and whole-pixelled: a texel for each pixel, one way or the other along each side.
     const Quad::Corner& first = quad.corners[0];
@@ -476,27 +468,42 @@ constexpr int largest_pose = 256;
 // Where poses are drawn, before they are copied into the texture.
 constexpr int pose_sheet_size = 1024;
 
-// A quad's pose on the target it is drawn to. Into a surface, which holds a pixel for every two of
-// the screen's each way, any frame is posed; its key then says only which of the four ways it lies
-// on those pixels, and four poses serve it wherever it is drawn.
+// How a sprite's pose would fit it, if it has one.
+std::optional<Renderer::Fit> Renderer::fit_of(const DrawSprite& sprite, const Quad& quad,
+                                              bool into_surface) {
+    if (quad.style.flash) return std::nullopt;
+    if (into_surface) {
+        if (quad.brush == Brush::plain && texel_for_pixel(sprite)) return Fit::halved;
+        return std::nullopt;
+    }
+    if (quad.brush >= Brush::smooth) return Fit::turned;
+    const bool upright = sprite.angle == 0 && sprite.xscale > 0 && sprite.yscale > 0;
+    if (quad.brush == Brush::plain && !upright) return Fit::flipped;
+    return std::nullopt;
+}
+
+// A quad's pose on the target it is drawn to. But for one turned or scaled on the screen, a pose is
+// of the frame's place on the target's pixels and not of where on the target it lies: a frame
+// into a surface has four poses, one for each way it can lie on those pixels.
 std::optional<Renderer::Posing> Renderer::posing_of(const Quad& quad, Sprite sprite, int frame,
-                                                    bool halved) {
+                                                    Fit fit) {
     Posing posing{
-        .pose = {sprite->index, frame, quad.corners, quad.style.feather, quad.style.shifts, halved},
+        .pose = {sprite->index, frame, quad.corners, quad.style.feather, quad.style.shifts, fit},
         .quad = quad,
         .sprite = sprite,
         .frame = frame,
-        .scale = halved ? 0.5f : 1};
+        .scale = fit == Fit::halved ? 0.5f : 1};
     std::array<Quad::Corner, 4> placed = quad.corners;
     for (Quad::Corner& corner : placed) {
         corner.x *= posing.scale;
         corner.y *= posing.scale;
     }
     posing.box = bounds_of(placed);
-    const int largest = halved ? pose_sheet_size : largest_pose;
+    const int largest = fit == Fit::turned ? largest_pose : pose_sheet_size;
     if (posing.box.width() > largest || posing.box.height() > largest) return std::nullopt;
-    if (halved) {
-        const float left = 2 * float(posing.box.left), top = 2 * float(posing.box.top);
+    if (fit != Fit::turned) {
+        const float left = float(posing.box.left) / posing.scale,
+                    top = float(posing.box.top) / posing.scale;
         for (Quad::Corner& corner : posing.pose.corners) {
             corner.x -= left;
             corner.y -= top;
@@ -506,10 +513,13 @@ std::optional<Renderer::Posing> Renderer::posing_of(const Quad& quad, Sprite spr
 }
 
 // The quad that draws a pose from where it lies in the texture, upside down as the sheet's rows.
-Quad Renderer::posed_quad(const Posing& posing, const Box& place) {
+Quad Renderer::posed_quad(const Posing& posing, const Box& place) const {
     const float scale = 1 / posing.scale;
     const float left = float(posing.box.left) * scale, top = float(posing.box.top) * scale,
                 right = float(posing.box.right) * scale, bottom = float(posing.box.bottom) * scale;
+    // Flipped, an opaque frame's pose is as opaque; any other reaches beyond the frame.
+    const bool opaque = posing.pose.fit == Fit::flipped && posing.quad.style.tint[3] == 1 &&
+                        cache_.known_opaque(posing.sprite, posing.frame);
     return {.corners = {{{left, top, float(place.left), float(place.bottom)},
                          {right, top, float(place.right), float(place.bottom)},
                          {right, bottom, float(place.right), float(place.top)},
@@ -517,6 +527,7 @@ Quad Renderer::posed_quad(const Posing& posing, const Box& place) {
             .style = {.tint = posing.quad.style.tint,
                       .frame = {short(place.left), short(place.top), short(place.right),
                                 short(place.bottom)}},
+            .brush = opaque ? Brush::opaque : Brush::plain,
             .area = posing.quad.area};
 }
 
@@ -525,10 +536,10 @@ std::optional<Box> Renderer::place_of(const Pose& pose) {
     return key == pose_keys_.end() ? std::nullopt : cache_.drawn(key->second);
 }
 
-// Draws a turned or scaled frame from its pose if that is in the texture, and else sees that it
-// gets there if the frame stays where it is.
+// A turned or scaled frame is posed only once it has stayed where it is for a frame; but then it
+// is, at the end of the next one.
 bool Renderer::draw_posed(const Quad& quad, Sprite sprite, int frame) {
-    const std::optional<Posing> posing = posing_of(quad, sprite, frame, false);
+    const std::optional<Posing> posing = posing_of(quad, sprite, frame, Fit::turned);
     if (!posing) return false;
     posed_now_.insert(posing->pose);
     const std::optional<Box> place = place_of(posing->pose);
@@ -540,19 +551,20 @@ bool Renderer::draw_posed(const Quad& quad, Sprite sprite, int frame) {
     return true;
 }
 
-// Poses what the pass draws into surfaces, before it draws it from them.
-void Renderer::pose_for_surfaces(const std::vector<DrawCommand>& commands) {
+// Any other pose is made the first time it is wanted, before the pass that wants it.
+void Renderer::pose_for_pass(const std::vector<DrawCommand>& commands) {
     Surface target = Surface::none;
     for (std::size_t index = 0; index < commands.size(); ++index) {
         if (const auto* change = std::get_if<SetTarget>(&commands[index])) target = change->surface;
         if (const auto* shader = std::get_if<SetShader>(&commands[index])) shader_ = *shader;
         const auto* sprite = std::get_if<DrawSprite>(&commands[index]);
-        if (!sprite || target == Surface::none || sights_[index].kind == Sight::hidden) continue;
-        if (!texel_for_pixel(*sprite) || !sprite->sprite || !(sprite->alpha > 0)) continue;
-        const int frame = sprite->sprite.frame_at(sprite->frame);
+        if (!sprite || sights_[index].kind == Sight::hidden) continue;
         const std::optional<Quad> quad = quad_of(*sprite);
-        if (!quad || quad->brush != Brush::plain) continue;
-        const std::optional<Posing> posing = posing_of(*quad, sprite->sprite, frame, true);
+        if (!quad) continue;
+        const std::optional<Fit> fit = fit_of(*sprite, *quad, target != Surface::none);
+        if (!fit || fit == Fit::turned) continue;
+        const int frame = sprite->sprite.frame_at(sprite->frame);
+        const std::optional<Posing> posing = posing_of(*quad, sprite->sprite, frame, *fit);
         if (posing && !place_of(posing->pose)) to_pose_.push_back(*posing);
     }
     shader_ = {};
@@ -589,7 +601,7 @@ void Renderer::make_poses() {
         }
         piece.style.tint = {1, 1, 1, 1};
         // Into a surface, a frame is filtered as it is drawn smaller.
-        if (posing->pose.halved) piece.brush = Brush::filtered;
+        if (posing->pose.fit == Fit::halved) piece.brush = Brush::filtered;
         show_texels(piece, cached(posing->sprite, posing->frame));
         batch_.add(piece, cache_.texture());
         drawn.emplace_back(pose_keys_[posing->pose] = next_pose_key_++, box);

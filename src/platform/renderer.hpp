@@ -45,12 +45,18 @@ private:
     // for pixel from a copy in the texture of how it was drawn once: the HUD leans by a degree and
     // the touch buttons are enlarged, and without a graphics card such pixels cost several times as
     // much as the rest.
+    // How a frame lies on the pixels of its target, as far as its pose tells.
+    enum class Fit : std::uint8_t {
+        turned,   // on the screen, turned or scaled
+        flipped,  // on the screen, texel for pixel but mirrored or turned by quarters
+        halved,   // in a surface, texel for two pixels each way
+    };
     struct Pose {
         int sprite = 0, frame = 0;
         std::array<Quad::Corner, 4> corners;  // texels counted from the frame's (0, 0)
         std::int16_t feather = 0;
         std::array<std::array<std::int16_t, 4>, swatches_per_column> shifts{};
-        bool halved = false;  // drawn into a surface
+        Fit fit = Fit::turned;
 
         auto operator<=>(const Pose&) const = default;
     };
@@ -73,14 +79,15 @@ private:
     void draw(const DrawSprite& sprite);
     void draw_sprite(const DrawSprite& sprite, std::span<const Part> parts = {});
     std::optional<Quad> quad_of(const DrawSprite& sprite) const;
-    void draw_quad(const DrawSprite& sprite, const Quad& quad, std::span<const Part> parts);
+    void draw_parts(const Quad& quad, std::span<const Part> parts);
     void draw_by_cells(const DrawSprite& sprite, const FrameInfo& frame, const Quad& whole,
                        const Cells& cells, bool slanted);
-    std::optional<Posing> posing_of(const Quad& quad, Sprite sprite, int frame, bool halved);
-    static Quad posed_quad(const Posing& posing, const Box& place);
+    static std::optional<Fit> fit_of(const DrawSprite& sprite, const Quad& quad, bool into_surface);
+    std::optional<Posing> posing_of(const Quad& quad, Sprite sprite, int frame, Fit fit);
+    Quad posed_quad(const Posing& posing, const Box& place) const;
     std::optional<Box> place_of(const Pose& pose);
     bool draw_posed(const Quad& quad, Sprite sprite, int frame);
-    void pose_for_surfaces(const std::vector<DrawCommand>& commands);
+    void pose_for_pass(const std::vector<DrawCommand>& commands);
     void make_poses();
     void draw(const DrawRectangle& rectangle);
     void draw(const DrawTiles& map);

@@ -9,9 +9,10 @@
 
 namespace draskel {
 
-// The texture that all art shares: 47 MiB. Rows a power of two apart would all fight over the same
-// lines of the processor's cache under the software renderer.
-inline constexpr int art_texture_width = 4000, art_texture_height = 3072;
+// The texture that all art shares: 48 MiB. Its width is a power of two, so that a texel's width in
+// its coordinates is exact: the software renderer then copies a row of texels drawn one for a
+// pixel as it is, where a width a little off would have it fetch them one by one.
+inline constexpr int art_texture_width = 4096, art_texture_height = 3072;
 
 // Lets out rectangles of one big texture. A newcomer gets the place that has gone unused for
 // longest, and whoever lay there is forgotten.
