@@ -73,6 +73,9 @@ std::vector<GLuint> quad_indices(std::size_t quads) {
     return indices;
 }
 
+// What the shaders divide positions by: a power of two, at least as large as the target.
+int span(int size) { return int(std::bit_ceil(unsigned(size))); }
+
 // Trims an upright quad to the target, its texels with it, and says whether any of it is left.
 // Mesa's software renderer draws an upright quad as a rectangle, many times faster than as two
 // triangles; but a corner more than half a target beyond its edge sends the whole draw call
@@ -258,6 +261,7 @@ void Batch::draw(const Run& run, int first_quad) {
     const bool texel_for_pixel = !reduced_ && run.brush <= Brush::plain;
     const gl::Program& shader = program(run.brush);
     shader.use();
+    shader.set("span", float(span(target_.size.width)), float(span(target_.size.height)));
     shader.set("target_size", target_.size.width, target_.size.height);
     shader.set("texture_size", texture_->width(), texture_->height());
     if (const char* name = recipes[int(run.brush)].setting) {
@@ -290,8 +294,12 @@ void Batch::upload() {
 void Batch::open_target(bool covered) {
     target_.framebuffer ? target_.framebuffer->bind() : glBindFramebuffer(GL_FRAMEBUFFER, 0);
     const gl::Texture* picture = target_.framebuffer ? &target_.framebuffer->texture() : nullptr;
-    glViewport(0, 0, picture ? picture->width() : target_.size.width,
-               picture ? picture->height() : target_.size.height);
+    const int width = picture ? picture->width() : target_.size.width;
+    const int height = picture ? picture->height() : target_.size.height;
+    // The span, in the target's own pixels, laid from its top-left corner.
+    const int across = span(target_.size.width) * width / target_.size.width;
+    const int down = span(target_.size.height) * height / target_.size.height;
+    glViewport(0, height - down, across, down);
     if (std::exchange(fresh_, false) && !covered && !unseen_left_) glClear(GL_COLOR_BUFFER_BIT);
 }
 

@@ -5,8 +5,11 @@
 
 namespace draskel::shaders {
 
+// Positions are divided by a power of two, and the viewport made to match, so that whole pixels
+// stay whole on their way through: Mesa's software renderer copies a row of texels for a row of
+// pixels only where the texel's width in pixels comes out as exactly one.
 inline constexpr std::string_view quad = R"(
-uniform vec2 target_size;
+uniform vec2 span;
 uniform vec2 texture_size;
 
 layout(location = 0) in vec4 corner;  // position, texel
@@ -27,7 +30,7 @@ out mat3 low_shifts;
 out mat3 high_shifts;
 
 void main() {
-    gl_Position = vec4(corner.xy / target_size * vec2(2, -2) + vec2(-1, 1), 0, 1);
+    gl_Position = vec4(corner.xy / span * vec2(2, -2) + vec2(-1, 1), 0, 1);
     place = corner.zw;
     uv = corner.zw / texture_size;
     tint = quad_tint;
@@ -43,7 +46,7 @@ void main() {
 // that multiplies a texel by a tint, both smooth, from a vertex shader that writes nothing else,
 // and it mixes the two up unless the tint comes first.
 inline constexpr std::string_view plain_quad = R"(
-uniform vec2 target_size;
+uniform vec2 span;
 uniform vec2 texture_size;
 
 layout(location = 0) in vec4 corner;  // position, texel
@@ -53,7 +56,7 @@ out vec4 tint;
 out vec2 uv;
 
 void main() {
-    gl_Position = vec4(corner.xy / target_size * vec2(2, -2) + vec2(-1, 1), 0, 1);
+    gl_Position = vec4(corner.xy / span * vec2(2, -2) + vec2(-1, 1), 0, 1);
     tint = quad_tint;
     uv = corner.zw / texture_size;
 }
@@ -71,7 +74,7 @@ void main() { colour = texture(picture, uv) * tint; }
 // Texel for pixel and untinted, which is most of what is drawn: with nothing to multiply, Mesa's
 // software renderer copies rows where nothing is blended, and blends without a varying elsewhere.
 inline constexpr std::string_view copy_quad = R"(
-uniform vec2 target_size;
+uniform vec2 span;
 uniform vec2 texture_size;
 
 layout(location = 0) in vec4 corner;  // position, texel
@@ -79,7 +82,7 @@ layout(location = 0) in vec4 corner;  // position, texel
 out vec2 uv;
 
 void main() {
-    gl_Position = vec4(corner.xy / target_size * vec2(2, -2) + vec2(-1, 1), 0, 1);
+    gl_Position = vec4(corner.xy / span * vec2(2, -2) + vec2(-1, 1), 0, 1);
     uv = corner.zw / texture_size;
 }
 )";
