@@ -24,6 +24,7 @@ public:
 
     // Where the key lies, if it still does. It then keeps its place until the next `release`.
     std::optional<Box> use(Key key);
+    bool holds(Key key) const { return tenants_.contains(key); }
     // Finds the key a place and uses it. There is none if all that are large enough are in use.
     std::optional<Box> place(Key key, int width, int height);
     // Everything used so far has been drawn.

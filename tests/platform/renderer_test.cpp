@@ -333,9 +333,20 @@ TEST_F(Rendering, TakesAnAtlasTallerThanTheTextureAFrameAtATime) {
 
 TEST_F(Rendering, NamesAnAtlasThatIsMissing) {
     const Sprite sprite = easel.block(4, 4, red);
+    const Sprite others[] = {easel.block(4, 4, green), easel.block(4, 4, blue)};
     std::filesystem::remove(easel.file_of(sprite));
     EXPECT_THAT([&] { draw({DrawSprite{sprite}}); },
                 testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(sprite.name())));
+    // Also among others that are read at the same time.
+    EXPECT_THAT(
+        [&] {
+            draw({DrawSprite{others[0]}, DrawSprite{.sprite = sprite, .x = 10},
+                  DrawSprite{.sprite = others[1], .x = 20}});
+        },
+        testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(sprite.name())));
+    const Image image = draw({DrawSprite{others[0]}, DrawSprite{.sprite = others[1], .x = 20}});
+    EXPECT_EQ(extent(image, green), (Box{0, 0, 4, 4}));
+    EXPECT_EQ(extent(image, blue), (Box{20, 0, 24, 4}));
 }
 
 TEST_F(Rendering, ABrawlInTheEscapeTakesFewDrawCalls) {
