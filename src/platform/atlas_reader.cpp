@@ -68,7 +68,10 @@ void AtlasReader::prefetch(const std::vector<Sprite>& sprites) {
     const std::size_t at_once = std::clamp(std::thread::hardware_concurrency(), 2u, most_spares);
     std::vector<std::pair<int, std::future<Image>>> decoding;
     const auto finish = [&] {
-        for (auto& [index, atlas] : decoding) ready_.emplace(index, atlas.get());
+        for (auto& [index, atlas] : decoding) {
+            ready_.emplace(index, atlas.get());
+            prefetched_.push_back(index);
+        }
         decoding.clear();
     };
     for (const Sprite sprite : sprites) {
@@ -85,11 +88,11 @@ void AtlasReader::prefetch(const std::vector<Sprite>& sprites) {
 }
 
 void AtlasReader::forget_prefetched() {
-    if (coming_.valid()) return;  // the first picture's, still to be read
-    for (auto& [index, atlas] : ready_) {
-        if (spares_.size() < most_spares) spares_.push_back(std::move(atlas));
+    for (const int index : prefetched_) {
+        auto entry = ready_.extract(index);
+        if (entry && spares_.size() < most_spares) spares_.push_back(std::move(entry.mapped()));
     }
-    ready_.clear();
+    prefetched_.clear();
 }
 
 Image AtlasReader::spare() {

@@ -28,7 +28,7 @@ public:
     // Decodes these on threads, a few at once, for `read` to find. A frame that shows several
     // atlases for the first time then waits for the slowest of them and not for all.
     void prefetch(const std::vector<Sprite>& sprites);
-    // Lets go of what was fetched and not read.
+    // Lets go of what was prefetched and not read; the first picture's are kept until they are.
     void forget_prefetched();
 
 private:
@@ -41,6 +41,7 @@ private:
     Atlases ready_;
     Image atlas_{0, 0};  // used again and again, since fresh memory costs more than decoding does
     std::vector<Image> spares_;  // for decoding on threads
+    std::vector<int> prefetched_;
 };
 
 }  // namespace draskel

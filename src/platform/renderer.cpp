@@ -185,6 +185,7 @@ void Renderer::render(const DrawList& list, const Target& window) {
     make_poses();
     std::swap(posed_before_, posed_now_);
     posed_now_.clear();
+    ++frames_;
 
     fetch_room_art(list);
     cache_.release();
@@ -467,6 +468,8 @@ void Renderer::draw_by_cells(const DrawSprite& sprite, const FrameInfo& frame, c
 constexpr int largest_pose = 256;
 // Where poses are drawn, before they are copied into the texture.
 constexpr int pose_sheet_size = 1024;
+// A pose that found no room in the texture is not tried again for this many frames.
+constexpr std::uint64_t refusal = 2 * 60;
 
 // How a sprite's pose would fit it, if it has one.
 std::optional<Renderer::Fit> Renderer::fit_of(const DrawSprite& sprite, const Quad& quad,
@@ -477,14 +480,12 @@ std::optional<Renderer::Fit> Renderer::fit_of(const DrawSprite& sprite, const Qu
         return std::nullopt;
     }
     if (quad.brush >= Brush::smooth) return Fit::turned;
-    const bool upright = sprite.angle == 0 && sprite.xscale > 0 && sprite.yscale > 0;
-    if (quad.brush == Brush::plain && !upright) return Fit::flipped;
     return std::nullopt;
 }
 
-// A quad's pose on the target it is drawn to. But for one turned or scaled on the screen, a pose is
-// of the frame's place on the target's pixels and not of where on the target it lies: a frame
-// into a surface has four poses, one for each way it can lie on those pixels.
+// A quad's pose on the target it is drawn to. On the screen, a pose is of where the quad lies; in a
+// surface, only of the way it lies on the surface's pixels, so that four poses serve a frame
+// wherever it is drawn there.
 std::optional<Renderer::Posing> Renderer::posing_of(const Quad& quad, Sprite sprite, int frame,
                                                     Fit fit) {
     Posing posing{
@@ -513,13 +514,10 @@ std::optional<Renderer::Posing> Renderer::posing_of(const Quad& quad, Sprite spr
 }
 
 // The quad that draws a pose from where it lies in the texture, upside down as the sheet's rows.
-Quad Renderer::posed_quad(const Posing& posing, const Box& place) const {
+Quad Renderer::posed_quad(const Posing& posing, const Box& place) {
     const float scale = 1 / posing.scale;
     const float left = float(posing.box.left) * scale, top = float(posing.box.top) * scale,
                 right = float(posing.box.right) * scale, bottom = float(posing.box.bottom) * scale;
-    // Flipped, an opaque frame's pose is as opaque; any other reaches beyond the frame.
-    const bool opaque = posing.pose.fit == Fit::flipped && posing.quad.style.tint[3] == 1 &&
-                        cache_.known_opaque(posing.sprite, posing.frame);
     return {.corners = {{{left, top, float(place.left), float(place.bottom)},
                          {right, top, float(place.right), float(place.bottom)},
                          {right, bottom, float(place.right), float(place.top)},
@@ -527,8 +525,14 @@ Quad Renderer::posed_quad(const Posing& posing, const Box& place) const {
             .style = {.tint = posing.quad.style.tint,
                       .frame = {short(place.left), short(place.top), short(place.right),
                                 short(place.bottom)}},
-            .brush = opaque ? Brush::opaque : Brush::plain,
             .area = posing.quad.area};
+}
+
+bool Renderer::refused(const Pose& pose) {
+    if (refused_.size() > 1024)
+        std::erase_if(refused_, [&](const auto& each) { return each.second <= frames_; });
+    const auto found = refused_.find(pose);
+    return found != refused_.end() && found->second > frames_;
 }
 
 std::optional<Box> Renderer::place_of(const Pose& pose) {
@@ -544,14 +548,16 @@ bool Renderer::draw_posed(const Quad& quad, Sprite sprite, int frame) {
     posed_now_.insert(posing->pose);
     const std::optional<Box> place = place_of(posing->pose);
     if (!place) {
-        if (posed_before_.contains(posing->pose)) to_pose_.push_back(*posing);
+        if (posed_before_.contains(posing->pose) && !refused(posing->pose)) {
+            to_pose_.push_back(*posing);
+        }
         return false;
     }
     batch_.add(posed_quad(*posing, *place), cache_.texture());
     return true;
 }
 
-// Any other pose is made the first time it is wanted, before the pass that wants it.
+// A frame into a surface is posed the first time it is drawn there, before the pass that draws it.
 void Renderer::pose_for_pass(const std::vector<DrawCommand>& commands) {
     Surface target = Surface::none;
     for (std::size_t index = 0; index < commands.size(); ++index) {
@@ -565,7 +571,9 @@ void Renderer::pose_for_pass(const std::vector<DrawCommand>& commands) {
         if (!fit || fit == Fit::turned) continue;
         const int frame = sprite->sprite.frame_at(sprite->frame);
         const std::optional<Posing> posing = posing_of(*quad, sprite->sprite, frame, *fit);
-        if (posing && !place_of(posing->pose)) to_pose_.push_back(*posing);
+        if (posing && !place_of(posing->pose) && !refused(posing->pose)) {
+            to_pose_.push_back(*posing);
+        }
     }
     shader_ = {};
     make_poses();
@@ -590,10 +598,17 @@ void Renderer::make_poses() {
     }
     batch_.aim({&*pose_sheet_, {sheet, sheet}}, false);
     batch_.clear({0, 0, sheet, y + shelf});
-    std::vector<std::pair<TextureSpace::Key, Box>> drawn;
+    std::vector<std::pair<Box, Box>> drawn;  // in the sheet, and in the texture
     for (const auto& [posing, box] : laid) {
         const auto known = pose_keys_.find(posing->pose);
         if (known != pose_keys_.end() && cache_.drawn(known->second)) continue;  // shown twice
+        const TextureSpace::Key key = next_pose_key_++;
+        const std::optional<Box> place = cache_.make_room(key, box.width(), box.height());
+        if (!place) {
+            refused_[posing->pose] = frames_ + refusal;
+            continue;
+        }
+        pose_keys_[posing->pose] = key;
         Quad piece = posing->quad;
         for (Quad::Corner& corner : piece.corners) {
             corner.x = corner.x * posing->scale + float(box.left - posing->box.left);
@@ -604,16 +619,14 @@ void Renderer::make_poses() {
         if (posing->pose.fit == Fit::halved) piece.brush = Brush::filtered;
         show_texels(piece, cached(posing->sprite, posing->frame));
         batch_.add(piece, cache_.texture());
-        drawn.emplace_back(pose_keys_[posing->pose] = next_pose_key_++, box);
+        drawn.emplace_back(box, *place);
     }
     batch_.finish();
     to_pose_.clear();
-    for (const auto& [key, box] : drawn) {
-        const std::optional<Box> place = cache_.make_room(key, box.width(), box.height());
-        if (!place) return;
+    for (const auto& [box, place] : drawn) {
         // The sheet's rows count from its bottom.
         cache_.copy_in(*pose_sheet_, {box.left, sheet - box.bottom, box.right, sheet - box.top},
-                       place->left, place->top);
+                       place.left, place.top);
     }
 }
 

@@ -47,9 +47,8 @@ private:
     // much as the rest.
     // How a frame lies on the pixels of its target, as far as its pose tells.
     enum class Fit : std::uint8_t {
-        turned,   // on the screen, turned or scaled
-        flipped,  // on the screen, texel for pixel but mirrored or turned by quarters
-        halved,   // in a surface, texel for two pixels each way
+        turned,  // on the screen, turned or scaled
+        halved,  // in a surface, texel for two pixels each way
     };
     struct Pose {
         int sprite = 0, frame = 0;
@@ -84,8 +83,9 @@ private:
                        const Cells& cells, bool slanted);
     static std::optional<Fit> fit_of(const DrawSprite& sprite, const Quad& quad, bool into_surface);
     std::optional<Posing> posing_of(const Quad& quad, Sprite sprite, int frame, Fit fit);
-    Quad posed_quad(const Posing& posing, const Box& place) const;
+    static Quad posed_quad(const Posing& posing, const Box& place);
     std::optional<Box> place_of(const Pose& pose);
+    bool refused(const Pose& pose);
     bool draw_posed(const Quad& quad, Sprite sprite, int frame);
     void pose_for_pass(const std::vector<DrawCommand>& commands);
     void make_poses();
@@ -112,6 +112,8 @@ private:
     std::map<Pose, TextureSpace::Key> pose_keys_;
     TextureSpace::Key next_pose_key_ = SpriteCache::first_drawn_key;
     std::vector<Posing> to_pose_;
+    std::map<Pose, std::uint64_t> refused_;  // until which frame
+    std::uint64_t frames_ = 0;
 
     std::shared_ptr<const std::vector<Sprite>> room_art_;  // as last fetched
 

@@ -53,8 +53,11 @@ public:
 
     // Room for a picture drawn into the texture rather than read from an atlas, under a key of its
     // own, and where it lies for as long as it stays.
+    // Such a picture can be drawn again, where an atlas would be read again: it only takes the
+    // place of what has gone unused for some seconds.
     std::optional<Box> make_room(TextureSpace::Key key, int width, int height) {
-        return space_.place(key, width, height);
+        constexpr std::uint64_t a_while = 3 * 60;  // frames
+        return space_.place(key, width, height, a_while);
     }
     std::optional<Box> drawn(TextureSpace::Key key) { return space_.use(key); }
     // The keys that are free for such pictures: no frame of an atlas takes one.

@@ -13,13 +13,13 @@ std::optional<Box> TextureSpace::use(Key key) {
     return found->second.box;
 }
 
-std::optional<Box> TextureSpace::place(Key key, int width, int height) {
+std::optional<Box> TextureSpace::place(Key key, int width, int height, std::uint64_t unused_for) {
     const int columns = (width + cell - 1) / cell;
     const int rows = (height + cell - 1) / cell;
     const std::vector<std::uint64_t> uses = last_uses(columns);
 
     std::optional<Box> best;
-    std::uint64_t best_use = now_;
+    std::uint64_t best_use = now_ > unused_for ? now_ - unused_for : 1;  // 0 is never
     for (int top = 0; top + rows <= rows_; ++top) {
         for (int left = 0; left + columns <= columns_; ++left) {
             std::uint64_t use = 0;
