@@ -1,9 +1,7 @@
 #include "platform/atlas_reader.hpp"
 
-#include <algorithm>
 #include <stdexcept>
 #include <string>
-#include <thread>
 #include <utility>
 
 namespace draskel {
@@ -11,8 +9,6 @@ namespace {
 
 // Room for any atlas of the game's. What is never written to costs no memory.
 constexpr std::size_t reserved_pixels = 4'000'000;
-// Decoded at once, and kept for decoding again: what has been written to costs memory for good.
-constexpr unsigned most_spares = 4;
 
 void premultiply(Image& image) {
     for (Pixel& pixel : image.pixels) {
@@ -54,56 +50,12 @@ AtlasReader::AtlasReader(const std::filesystem::path& data_folder, const DrawLis
 const Image& AtlasReader::read(Sprite sprite) {
     if (coming_.valid()) ready_ = coming_.get();
     if (auto entry = ready_.extract(sprite->index)) {
-        if (spares_.size() < most_spares) spares_.push_back(std::move(atlas_));
         atlas_ = std::move(entry.mapped());
     } else {
         atlas_.pixels.reserve(reserved_pixels);
         load_atlas(art_folder_, sprite, atlas_);
     }
     return atlas_;
-}
-
-void AtlasReader::prefetch(const std::vector<Sprite>& sprites) {
-    if (coming_.valid()) ready_ = coming_.get();
-    const std::size_t at_once = std::clamp(std::thread::hardware_concurrency(), 2u, most_spares);
-    std::vector<std::pair<int, std::future<Image>>> decoding;
-    const auto finish = [&] {
-        for (auto& [index, atlas] : decoding) {
-            ready_.emplace(index, atlas.get());
-            prefetched_.push_back(index);
-        }
-        decoding.clear();
-    };
-    for (const Sprite sprite : sprites) {
-        if (ready_.contains(sprite->index)) continue;
-        decoding.emplace_back(sprite->index,
-                              std::async(std::launch::async,
-                                         [folder = art_folder_, sprite, atlas = spare()]() mutable {
-                                             load_atlas(folder, sprite, atlas);
-                                             return std::move(atlas);
-                                         }));
-        if (decoding.size() == at_once) finish();
-    }
-    finish();
-}
-
-void AtlasReader::forget_prefetched() {
-    for (const int index : prefetched_) {
-        auto entry = ready_.extract(index);
-        if (entry && spares_.size() < most_spares) spares_.push_back(std::move(entry.mapped()));
-    }
-    prefetched_.clear();
-}
-
-Image AtlasReader::spare() {
-    if (spares_.empty()) {
-        Image fresh(0, 0);
-        fresh.pixels.reserve(reserved_pixels);
-        return fresh;
-    }
-    Image atlas = std::move(spares_.back());
-    spares_.pop_back();
-    return atlas;
 }
 
 }  // namespace draskel

@@ -186,6 +186,7 @@ void Renderer::render(const DrawList& list, const Target& window) {
     std::swap(posed_before_, posed_now_);
     posed_now_.clear();
     ++frames_;
+    posed_area_ = 0;
 
     fetch_room_art(list);
     cache_.release();
@@ -468,6 +469,8 @@ void Renderer::draw_by_cells(const DrawSprite& sprite, const FrameInfo& frame, c
 constexpr int largest_pose = 256;
 // Where poses are drawn, before they are copied into the texture.
 constexpr int pose_sheet_size = 1024;
+// Pixels posed in a frame, at most, unless a single pose is larger.
+constexpr int most_posed = 128 * 1024;
 // A pose that found no room in the texture is not tried again for this many frames.
 constexpr std::uint64_t refusal = 2 * 60;
 
@@ -591,7 +594,10 @@ void Renderer::make_poses() {
     for (const Posing& posing : to_pose_) {
         const Box& box = posing.box;
         if (x + box.width() > sheet) x = 0, y += std::exchange(shelf, 0);
-        if (y + box.height() > sheet) break;  // the rest wait for another frame
+        // The rest wait for another frame, so that a room's first frames take no longer.
+        const int area = box.width() * box.height();
+        if (y + box.height() > sheet || (posed_area_ > 0 && posed_area_ + area > most_posed)) break;
+        posed_area_ += area;
         laid.emplace_back(&posing, box.moved(x - box.left, y - box.top));
         x += box.width();
         shelf = std::max(shelf, box.height());

@@ -114,6 +114,7 @@ private:
     std::vector<Posing> to_pose_;
     std::map<Pose, std::uint64_t> refused_;  // until which frame
     std::uint64_t frames_ = 0;
+    int posed_area_ = 0;  // in this frame
 
     std::shared_ptr<const std::vector<Sprite>> room_art_;  // as last fetched
 

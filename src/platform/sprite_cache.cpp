@@ -67,22 +67,9 @@ void SpriteCache::gather(std::vector<std::pair<Sprite, int>> frames) {
     frames.erase(std::ranges::unique(frames, {}, sprite_index).begin(), frames.end());
     std::ranges::stable_sort(frames, {},
                              [](const auto& each) { return -area_of_atlas(each.first); });
-    std::vector<Sprite> unread;
     for (const auto& [sprite, index] : frames) {
-        const auto surveyed = surveys_.find(sprite->index);
-        if (surveyed == surveys_.end() || !space_.holds(key_of(sprite, index, surveyed->second))) {
-            unread.push_back(sprite);
-        }
+        if (!frame(sprite, index)) return;
     }
-    if (unread.size() > 1) atlases_.prefetch(unread);
-    for (const auto& [sprite, index] : frames) {
-        if (!frame(sprite, index)) break;
-    }
-    atlases_.forget_prefetched();
-}
-
-TextureSpace::Key SpriteCache::key_of(Sprite sprite, int frame, const Survey& survey) {
-    return TextureSpace::Key(sprite->index) << 32 | (survey.huge ? frame : 0);
 }
 
 std::optional<Texels> SpriteCache::frame(Sprite sprite, int frame) {
@@ -101,7 +88,7 @@ std::optional<Texels> SpriteCache::frame(Sprite sprite, int frame) {
         known.huge ? Box{std::max(around.left, plane.left), std::max(around.top, plane.top),
                          std::min(around.right, plane.right), std::min(around.bottom, plane.bottom)}
                    : plane;
-    const TextureSpace::Key key = key_of(sprite, frame, known);
+    const TextureSpace::Key key = TextureSpace::Key(sprite->index) << 32 | (known.huge ? frame : 0);
 
     std::optional<Box> place = space_.use(key);
     if (!place) {

@@ -83,8 +83,6 @@ private:
     };
 
     static Survey survey(Sprite sprite, const Image& atlas);
-    // An atlas takes a place in the texture, or each of its frames does if it is huge.
-    static TextureSpace::Key key_of(Sprite sprite, int frame, const Survey& survey);
 
     AtlasReader atlases_;
     gl::Texture texture_{width, height};

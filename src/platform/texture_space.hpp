@@ -24,7 +24,6 @@ public:
 
     // Where the key lies, if it still does. It then keeps its place until the next `release`.
     std::optional<Box> use(Key key);
-    bool holds(Key key) const { return tenants_.contains(key); }
     // Finds the key a place and uses it. There is none if all that are large enough are in use, or
     // were used fewer than `unused_for` releases ago.
     std::optional<Box> place(Key key, int width, int height, std::uint64_t unused_for = 0);
