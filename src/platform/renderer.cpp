@@ -567,13 +567,11 @@ void Renderer::pose_for_pass(const std::vector<DrawCommand>& commands) {
         if (const auto* change = std::get_if<SetTarget>(&commands[index])) target = change->surface;
         if (const auto* shader = std::get_if<SetShader>(&commands[index])) shader_ = *shader;
         const auto* sprite = std::get_if<DrawSprite>(&commands[index]);
-        if (!sprite || sights_[index].kind == Sight::hidden) continue;
+        if (!sprite || target == Surface::none || sights_[index].kind == Sight::hidden) continue;
         const std::optional<Quad> quad = quad_of(*sprite);
-        if (!quad) continue;
-        const std::optional<Fit> fit = fit_of(*sprite, *quad, target != Surface::none);
-        if (!fit || fit == Fit::turned) continue;
+        if (!quad || fit_of(*sprite, *quad, true) != Fit::halved) continue;
         const int frame = sprite->sprite.frame_at(sprite->frame);
-        const std::optional<Posing> posing = posing_of(*quad, sprite->sprite, frame, *fit);
+        const std::optional<Posing> posing = posing_of(*quad, sprite->sprite, frame, Fit::halved);
         if (posing && !place_of(posing->pose) && !refused(posing->pose)) {
             to_pose_.push_back(*posing);
         }
