@@ -20,11 +20,11 @@ struct BrushRecipe {
 };
 
 constexpr BrushRecipe recipes[] = {
-    {"", shaders::copy, nullptr, shaders::copy_quad},
-    {"", shaders::plain, nullptr, shaders::plain_quad},
-    {"", shaders::copy, nullptr, shaders::copy_quad},
-    {"", shaders::plain, nullptr, shaders::plain_quad},
-    {"", shaders::copy, nullptr, shaders::copy_quad},
+    {"", shaders::texel, nullptr, shaders::texel_quad},
+    {"#define TINTED", shaders::texel, nullptr, shaders::texel_quad},
+    {"", shaders::texel, nullptr, shaders::texel_quad},
+    {"#define TINTED", shaders::texel, nullptr, shaders::texel_quad},
+    {"", shaders::texel, nullptr, shaders::texel_quad},
     {"", shaders::sprite},
     {"#define PALETTE", shaders::sprite},
     {"", shaders::shimmer, "heat"},
@@ -191,16 +191,10 @@ void Batch::add_picture(const gl::Framebuffer& picture, const Box& where, Brush 
                           float(where.bottom - y) / where.height() * height};
     };
     for (const Box& part : drawn) {
-        Quad quad{.style = {.tint = {brightness, brightness, brightness, 1}}, .brush = brush};
-        int corner = 0;
-        for (const auto& [x, y] : {std::pair{part.left, part.top},
-                                   {part.right, part.top},
-                                   {part.right, part.bottom},
-                                   {part.left, part.bottom}}) {
-            const auto [u, v] = texel(x, y);
-            quad.corners[corner++] = {float(x), float(y), u, v};
-        }
-        add(quad, picture.texture());
+        add({.corners = corners_over(part, texel),
+             .style = {.tint = {brightness, brightness, brightness, 1}},
+             .brush = brush},
+            picture.texture());
     }
     setting_ = setting;
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/sprite.hpp"
@@ -47,6 +48,21 @@ struct Quad {
     Brush brush = Brush::plain;
     float area = 0;  // pixels of the target that it covers, at most
 };
+
+// The corners of a box, from its top left round, each with the texel that `texel(x, y)` gives.
+template <class Texel>
+std::array<Quad::Corner, 4> corners_over(const Box& box, Texel texel) {
+    std::array<Quad::Corner, 4> corners;
+    int corner = 0;
+    for (const auto& [x, y] : {std::pair{box.left, box.top},
+                               {box.right, box.top},
+                               {box.right, box.bottom},
+                               {box.left, box.bottom}}) {
+        const auto [u, v] = texel(x, y);
+        corners[corner++] = {float(x), float(y), u, v};
+    }
+    return corners;
+}
 
 // Something to draw into: a framebuffer, or else the window.
 struct Target {

@@ -426,14 +426,9 @@ void Renderer::draw_parts(const Quad& quad, std::span<const Part> parts) {
     const float down = (last.v - first.v) / (last.y - first.y);
     for (const auto& [part, opaque] : parts) {
         Quad piece = quad;
-        int corner = 0;
-        for (const auto& [x, y] : {std::pair{part.left, part.top},
-                                   {part.right, part.top},
-                                   {part.right, part.bottom},
-                                   {part.left, part.bottom}}) {
-            piece.corners[corner++] = {float(x), float(y), first.u + (x - first.x) * across,
-                                       first.v + (y - first.y) * down};
-        }
+        piece.corners = corners_over(part, [&](int x, int y) {
+            return std::pair{first.u + (x - first.x) * across, first.v + (y - first.y) * down};
+        });
         piece.area = float(part.width()) * float(part.height());
         if (opaque && piece.brush == Brush::plain && piece.style.tint[3] == 1) {
             piece.brush = Brush::opaque;

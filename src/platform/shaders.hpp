@@ -41,58 +41,46 @@ void main() {
 }
 )";
 
-// Texel for pixel, through a sampler that takes the nearest texel. Mesa's software renderer has a
-// short cut for this, many times faster than its usual way: it takes it only for a fragment shader
-// that multiplies a texel by a tint, both smooth, from a vertex shader that writes nothing else,
-// and it mixes the two up unless the tint comes first.
-inline constexpr std::string_view plain_quad = R"(
+// Texel for pixel, through a sampler that takes the nearest texel, and with TINTED times a tint.
+// Mesa's software renderer has a short cut for this, many times faster than its usual way: it takes
+// it only for a fragment shader that multiplies a texel by a tint, both smooth, from a vertex
+// shader that writes nothing else, and it mixes the two up unless the tint comes first. Untinted,
+// which is most of what is drawn, it copies rows where nothing is blended, and blends without a
+// varying elsewhere.
+inline constexpr std::string_view texel_quad = R"(
 uniform vec2 span;
 uniform vec2 texture_size;
 
 layout(location = 0) in vec4 corner;  // position, texel
+#ifdef TINTED
 layout(location = 1) in vec4 quad_tint;
-
 out vec4 tint;
+#endif
 out vec2 uv;
 
 void main() {
     gl_Position = vec4(corner.xy / span * vec2(2, -2) + vec2(-1, 1), 0, 1);
+#ifdef TINTED
     tint = quad_tint;
+#endif
     uv = corner.zw / texture_size;
 }
 )";
 
-inline constexpr std::string_view plain = R"(
+inline constexpr std::string_view texel = R"(
 uniform sampler2D picture;
+#ifdef TINTED
 in vec4 tint;
+#endif
 in vec2 uv;
 out vec4 colour;
-
-void main() { colour = texture(picture, uv) * tint; }
-)";
-
-// Texel for pixel and untinted, which is most of what is drawn: with nothing to multiply, Mesa's
-// software renderer copies rows where nothing is blended, and blends without a varying elsewhere.
-inline constexpr std::string_view copy_quad = R"(
-uniform vec2 span;
-uniform vec2 texture_size;
-
-layout(location = 0) in vec4 corner;  // position, texel
-
-out vec2 uv;
 
 void main() {
-    gl_Position = vec4(corner.xy / span * vec2(2, -2) + vec2(-1, 1), 0, 1);
-    uv = corner.zw / texture_size;
+    colour = texture(picture, uv);
+#ifdef TINTED
+    colour *= tint;
+#endif
 }
-)";
-
-inline constexpr std::string_view copy = R"(
-uniform sampler2D picture;
-in vec2 uv;
-out vec4 colour;
-
-void main() { colour = texture(picture, uv); }
 )";
 
 // Scaled and turned sprites, the hit flash and, with PALETTE, the palette swap.
